@@ -1,0 +1,45 @@
+# Installs the three libraries, their headers with one umbrella header, a
+# CMake package (find_package(vobabasis)) and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+set(voba_header_roots
+  "${PROJECT_SOURCE_DIR}/source"
+  "${PROJECT_SOURCE_DIR}/vobautil/include"
+  "${PROJECT_SOURCE_DIR}/vobaplugin/include")
+
+# The umbrella header includes every public header.
+set(umbrella_includes "")
+foreach(root IN LISTS voba_header_roots)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${root}" "${root}/*.h")
+  list(SORT headers)
+  foreach(header IN LISTS headers)
+    string(APPEND umbrella_includes "#include \"${header}\"\n")
+  endforeach()
+  install(DIRECTORY "${root}/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+    FILES_MATCHING PATTERN "*.h")
+endforeach()
+configure_file("${PROJECT_SOURCE_DIR}/cmake/vobabasis.h.in" "${PROJECT_BINARY_DIR}/generated/vobabasis.h" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/generated/vobabasis.h" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+
+install(TARGETS vobatext vobautil vobaplugin vobabasis
+  EXPORT vobabasisTargets
+  LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+  RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+
+install(EXPORT vobabasisTargets NAMESPACE vobabasis:: DESTINATION "${CMAKE_INSTALL_LIBDIR}/cmake/vobabasis")
+configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/vobabasisConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/generated/vobabasisConfig.cmake"
+  INSTALL_DESTINATION "${CMAKE_INSTALL_LIBDIR}/cmake/vobabasis")
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/generated/vobabasisConfigVersion.cmake"
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  "${PROJECT_BINARY_DIR}/generated/vobabasisConfig.cmake"
+  "${PROJECT_BINARY_DIR}/generated/vobabasisConfigVersion.cmake"
+  DESTINATION "${CMAKE_INSTALL_LIBDIR}/cmake/vobabasis")
+
+# The pkg-config file finds the prefix relative to itself, so the tree can move.
+file(RELATIVE_PATH PC_PREFIX_FROM_PCDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+configure_file("${PROJECT_SOURCE_DIR}/cmake/vobabasis.pc.in" "${PROJECT_BINARY_DIR}/generated/vobabasis.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/generated/vobabasis.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")

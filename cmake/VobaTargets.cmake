@@ -1,0 +1,19 @@
+# Warnings shared by every target of the project.
+function(voba_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# A shared library made of every .cpp file below the given folders.
+function(voba_add_shared_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCE_DIRS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_SOURCE_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+    list(APPEND sources ${found})
+  endforeach()
+  add_library(${target} SHARED ${sources})
+  set_target_properties(${target} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
+  voba_set_warnings(${target})
+endfunction()

@@ -1,0 +1,130 @@
+#include "voba/common/Veranlagungszeitraum.h"
+
+#include "voba/common/Latin9.h"
+#include "voba/common/VobaException.h"
+#include "vobautil/Logger.h"
+#include "vobautil/StringUtil.h"
+
+#include <cstring>
+
+using voba::VobaString;
+using voba::exception::InvalidFormatException;
+using namespace voba::literals;
+
+namespace {
+
+constexpr char const* kategorie = "voba.common.Veranlagungszeitraum";
+constexpr char const* konstruktorName = "Veranlagungszeitraum()";
+constexpr char const* destruktorName = "Veranlagungszeitraum";
+
+// field = field * 10 + digit; a value that no longer fits makes the text unreadable.
+void anhaengen(std::int32_t& feld, int ziffer) {
+    if (__builtin_mul_overflow(feld, 10, &feld) || __builtin_add_overflow(feld, ziffer, &feld)) {
+        throw InvalidFormatException("Zeitraum zu groß."_latin9);
+    }
+}
+
+std::int32_t quartalZu(std::int32_t zeitraum) {
+    if (zeitraum >= 1 && zeitraum <= 12) return 41 + (zeitraum - 1) / 3;
+    return 41 + zeitraum / 4;
+}
+
+}  // namespace
+
+Veranlagungszeitraum::Veranlagungszeitraum() : logger(Logger::getInstance(kategorie)) {
+    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(konstruktorName);
+    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(konstruktorName);
+}
+
+Veranlagungszeitraum::Veranlagungszeitraum(Veranlagungszeitraum const& other)
+    : logger(Logger::getInstance(kategorie)),
+      zeitraumArt(other.zeitraumArt),
+      jahr(other.jahr),
+      zeitraum(other.zeitraum),
+      tag(other.tag),
+      quartal(other.quartal),
+      zeitraumText(other.zeitraumText),
+      undefiniert(other.undefiniert) {
+    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(konstruktorName);
+    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(konstruktorName);
+}
+
+Veranlagungszeitraum::Veranlagungszeitraum(int wert, char const* muster)
+    : logger(Logger::getInstance(kategorie)), zeitraumText(int2String(wert)), undefiniert(0) {
+    lesen(formatNumeric(zeitraumText, static_cast<int>(std::strlen(muster))), muster);
+}
+
+Veranlagungszeitraum::Veranlagungszeitraum(VobaString const& text, char const* muster)
+    : logger(Logger::getInstance(kategorie)), zeitraumText(text), undefiniert(0) {
+    lesen(text, muster);
+}
+
+Veranlagungszeitraum& Veranlagungszeitraum::operator=(Veranlagungszeitraum const& other) {
+    zeitraumArt = other.zeitraumArt;
+    jahr = other.jahr;
+    zeitraum = other.zeitraum;
+    tag = other.tag;
+    quartal = other.quartal;
+    zeitraumText = other.zeitraumText;
+    undefiniert = other.undefiniert;
+    return *this;
+}
+
+Veranlagungszeitraum::~Veranlagungszeitraum() {
+    if (logger != nullptr && logger->isDebugEnabled()) logger->beginDestruct(destruktorName);
+    if (logger != nullptr && logger->isDebugEnabled()) logger->endDestruct(destruktorName);
+}
+
+void Veranlagungszeitraum::lesen(VobaString const& text, char const* muster) {
+    try {
+        parseZeitraumString(text, muster);
+    } catch (InvalidFormatException const&) {
+        undefiniert = 1;
+    }
+}
+
+void Veranlagungszeitraum::parseZeitraumString(VobaString const& text, char const* muster) {
+    std::size_t const laenge = std::strlen(muster);
+    if (text.size() != laenge) throw InvalidFormatException("Ungültige String Länge"_latin9);
+
+    for (std::size_t i = 0; i < laenge; ++i) {
+        char const zeichen = text[i];
+        if (zeichen < '0' || zeichen > '9') throw InvalidFormatException("Zeitraum nicht numerisch.");
+        int const ziffer = zeichen - '0';
+        switch (muster[i]) {
+            case 'T': anhaengen(tag, ziffer); break;
+            case 'Y': anhaengen(jahr, ziffer); break;
+            case 'M':
+            case 'Z': anhaengen(zeitraum, ziffer); break;
+            default: throw InvalidFormatException("Ungültige Formatangabe: "_latin9 + VobaString(muster));
+        }
+    }
+
+    // The kind of period and its quarter code.
+    if (tag != 0) {
+        zeitraumArt = TAG;
+        quartal = quartalZu(zeitraum);
+    } else if (zeitraum == 0 || zeitraum == 19) {
+        zeitraumArt = JAHR;
+    } else if (zeitraum >= 41 && zeitraum <= 44) {
+        zeitraumArt = QUARTAL;
+        quartal = zeitraum;
+    } else {
+        zeitraumArt = MONAT;
+        quartal = quartalZu(zeitraum);
+    }
+
+    // Two-digit years: 98 and 99 are 1998 and 1999, every other one is in 2000 or later.
+    if (jahr / 1000 == 0) {
+        jahr = (jahr == 98 || jahr == 99) ? 1900 + jahr : 2000 + jahr;
+    }
+}
+
+int Veranlagungszeitraum::compare(Veranlagungszeitraum const& other) const {
+    std::int32_t const links[] = {jahr, quartal, zeitraum, tag};
+    std::int32_t const rechts[] = {other.jahr, other.quartal, other.zeitraum, other.tag};
+    for (int i = 0; i < 4; ++i) {
+        if (links[i] != rechts[i]) return links[i] < rechts[i] ? -1 : 1;
+    }
+    return 0;
+}

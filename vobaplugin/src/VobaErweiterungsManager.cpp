@@ -1,0 +1,71 @@
+#include "vobaplugin/VobaErweiterungsManager.h"
+
+#include <algorithm>
+
+VobaErweiterungsManager* VobaErweiterungsManager::getInstanz() {
+    // Never deleted: lent services may be given back while the process ends.
+    static auto* const instanz = new VobaErweiterungsManager();
+    return instanz;
+}
+
+void VobaErweiterungsManager::registriere(VobaServiceErweiterung* erweiterung, Unterfallart const& unterfallart,
+                                          std::int32_t jahrVon, std::int32_t jahrBis) {
+    if (erweiterung == nullptr) return;
+    angebote.push_back({erweiterung, unterfallart, jahrVon, jahrBis});
+}
+
+void VobaErweiterungsManager::registriere(VobaFADatenServiceErweiterung* erweiterung) { finanzamtsDaten = erweiterung; }
+
+void VobaErweiterungsManager::entferne(VobaServiceErweiterung const* erweiterung) {
+    std::erase_if(angebote, [erweiterung](Angebot const& angebot) { return angebot.erweiterung == erweiterung; });
+    if (finanzamtsDaten == erweiterung) finanzamtsDaten = nullptr;
+}
+
+VobaServiceErweiterung* VobaErweiterungsManager::finde(tag_erweiterung_typ typ, Unterfallart const& unterfallart,
+                                                       Veranlagungszeitraum const& zeitraum) const {
+    if (zeitraum.isUndefiniert()) return nullptr;
+    for (auto const& angebot : angebote) {
+        if (angebot.erweiterung->getTyp() == typ && angebot.unterfallart.compare(unterfallart) == 0 &&
+            zeitraum.getJahr() >= angebot.jahrVon && zeitraum.getJahr() <= angebot.jahrBis) {
+            return angebot.erweiterung;
+        }
+    }
+    return nullptr;
+}
+
+VobaFeldInfoDatenServiceErweiterung* VobaErweiterungsManager::findeFeldInfoDatenServiceErweiterung(
+    Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) const {
+    return dynamic_cast<VobaFeldInfoDatenServiceErweiterung*>(finde(ERWEITERUNG_FELDINFO, unterfallart, zeitraum));
+}
+
+VobaFTDatenServiceErweiterung* VobaErweiterungsManager::findeFehlertextDatenServiceErweiterung(
+    Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) const {
+    return dynamic_cast<VobaFTDatenServiceErweiterung*>(finde(ERWEITERUNG_FEHLERTEXT, unterfallart, zeitraum));
+}
+
+VobaValidierungsServiceErweiterung* VobaErweiterungsManager::findeValidierungsServiceErweiterung(
+    Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) const {
+    return dynamic_cast<VobaValidierungsServiceErweiterung*>(finde(ERWEITERUNG_VALIDIERUNG, unterfallart, zeitraum));
+}
+
+VobaFADatenServiceErweiterung* VobaErweiterungsManager::findeFADatenServiceErweiterung() const {
+    return finanzamtsDaten;
+}
+
+bool VobaErweiterungsManager::istUnterfallartUndJahrUnterstuetzt(tag_erweiterung_typ const& typ,
+                                                                  Unterfallart const& unterfallart,
+                                                                  Veranlagungszeitraum const& zeitraum) const {
+    return finde(typ, unterfallart, zeitraum) != nullptr;
+}
+
+std::vector<Unterfallart> VobaErweiterungsManager::getUnterfallarten(tag_erweiterung_typ const& typ) const {
+    std::vector<Unterfallart> result;
+    for (auto const& angebot : angebote) {
+        if (angebot.erweiterung->getTyp() != typ) continue;
+        bool const bekannt = std::any_of(result.begin(), result.end(), [&](Unterfallart const& vorhanden) {
+            return vorhanden.compare(angebot.unterfallart) == 0;
+        });
+        if (!bekannt) result.push_back(angebot.unterfallart);
+    }
+    return result;
+}

@@ -1,0 +1,3 @@
+#include "vobaplugin/VobaServiceErweiterung.h"
+
+VobaServiceErweiterung::~VobaServiceErweiterung() = default;

@@ -1,0 +1,7 @@
+#include "vobautil/HomeService.h"
+
+#include "vobautil/SystemProperties.h"
+
+HomeService::~HomeService() = default;
+
+voba::VobaString HomeService::getBasisVerzeichnis() const { return getSystemPropertyVobaHome(); }

@@ -1,0 +1,142 @@
+#include "vobautil/Logger.h"
+
+#include "Latin9Utf8.h"
+#include "vobautil/SystemProperties.h"
+
+#include <log4cxx/consoleappender.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/logmanager.h>
+#include <log4cxx/patternlayout.h>
+#include <log4cxx/propertyconfigurator.h>
+#include <log4cxx/xml/domconfigurator.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+using voba::VobaString;
+
+namespace {
+
+bool endsWithText(std::string const& text, std::string const& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+void configureFrom(std::string const& file) {
+    if (endsWithText(file, ".xml")) {
+        log4cxx::xml::DOMConfigurator::configure(file);
+    } else {
+        log4cxx::PropertyConfigurator::configure(file);
+    }
+}
+
+void configureDefault() {
+    auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%d %-5p %c - %m%n"));
+    auto appender = std::make_shared<log4cxx::ConsoleAppender>(layout, log4cxx::ConsoleAppender::getSystemErr());
+    log4cxx::helpers::Pool pool;
+    appender->activateOptions(pool);
+    auto root = log4cxx::Logger::getRootLogger();
+    root->addAppender(appender);
+    root->setLevel(log4cxx::Level::getWarn());
+}
+
+// Configures log4cxx once, before the first logger is handed out.
+void ensureConfigured() {
+    static bool const configured = [] {
+        char const* named = std::getenv("VOBA_LOG_CONFIG");
+        if (named != nullptr && *named != '\0' && std::filesystem::is_regular_file(named)) {
+            configureFrom(named);
+            return true;
+        }
+        std::filesystem::path const home(getSystemPropertyVobaHome());
+        for (char const* name : {"log4cxx.properties", "log4cxx.xml"}) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(home / name, error)) {
+                configureFrom((home / name).string());
+                return true;
+            }
+        }
+        configureDefault();
+        return true;
+    }();
+    (void)configured;
+}
+
+log4cxx::LevelPtr levelOf(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return log4cxx::Level::getDebug();
+        case LogLevel::Info: return log4cxx::Level::getInfo();
+        case LogLevel::Warn: return log4cxx::Level::getWarn();
+        case LogLevel::Error: return log4cxx::Level::getError();
+        case LogLevel::Off: return log4cxx::Level::getOff();
+    }
+    return log4cxx::Level::getOff();
+}
+
+}  // namespace
+
+namespace log4cxx {
+
+struct Log4cxx::Impl {
+    VobaString category;
+    LoggerPtr logger;
+
+    void write(LevelPtr const& level, VobaString const& text) const {
+        if (logger->isEnabledFor(level)) {
+            logger->forcedLogLS(level, vobautil::detail::latin9ToUtf8(text), spi::LocationInfo::getLocationUnavailable());
+        }
+    }
+};
+
+Log4cxx::Log4cxx(VobaString const& category) : impl(std::make_unique<Impl>()) {
+    impl->category = category;
+    impl->logger = log4cxx::Logger::getLogger(vobautil::detail::latin9ToUtf8(category));
+}
+
+Log4cxx::~Log4cxx() = default;
+
+VobaString const& Log4cxx::getCategory() const { return impl->category; }
+
+bool Log4cxx::isDebugEnabled() const { return impl->logger->isDebugEnabled(); }
+bool Log4cxx::isInfoEnabled() const { return impl->logger->isInfoEnabled(); }
+bool Log4cxx::isWarnEnabled() const { return impl->logger->isWarnEnabled(); }
+bool Log4cxx::isErrorEnabled() const { return impl->logger->isErrorEnabled(); }
+
+void Log4cxx::debug(VobaString const& text) { impl->write(Level::getDebug(), text); }
+void Log4cxx::info(VobaString const& text) { impl->write(Level::getInfo(), text); }
+void Log4cxx::warn(VobaString const& text) { impl->write(Level::getWarn(), text); }
+void Log4cxx::error(VobaString const& text) { impl->write(Level::getError(), text); }
+
+void Log4cxx::beginMethod(VobaString const& name) { debug("Beginn Methode " + name); }
+void Log4cxx::endMethod(VobaString const& name) { debug("Ende Methode " + name); }
+void Log4cxx::beginConstruct(VobaString const& name) { debug("Beginn Konstruktor " + name); }
+void Log4cxx::endConstruct(VobaString const& name) { debug("Ende Konstruktor " + name); }
+void Log4cxx::beginDestruct(VobaString const& name) { debug("Beginn Destruktor " + name); }
+void Log4cxx::endDestruct(VobaString const& name) { debug("Ende Destruktor " + name); }
+
+void Log4cxx::vobaLog(VobaString const& text, short level, VobaString const& quelle, int nummer) {
+    info(quelle + ": " + text + " (Level " + VobaString(std::to_string(level)) + ", Nummer " +
+         VobaString(std::to_string(nummer)) + ")");
+}
+
+void Log4cxx::vobaLog(char const* text, short level, char const* quelle, int nummer) {
+    vobaLog(VobaString(text != nullptr ? text : ""), level, VobaString(quelle != nullptr ? quelle : ""), nummer);
+}
+
+}  // namespace log4cxx
+
+log4cxx::Log4cxx* Logger::getInstance(VobaString const& category) {
+    // Loggers live as long as the process: callers keep them unreleased.
+    static auto* const loggers = new std::map<VobaString, log4cxx::Log4cxx*>();
+    ensureConfigured();
+    auto const found = loggers->find(category);
+    if (found != loggers->end()) return found->second;
+    auto* logger = new log4cxx::Log4cxx(category);
+    loggers->emplace(category, logger);
+    return logger;
+}
+
+void Logger::setLevel(VobaString const& category, LogLevel level) {
+    ensureConfigured();
+    log4cxx::Logger::getLogger(vobautil::detail::latin9ToUtf8(category))->setLevel(levelOf(level));
+}

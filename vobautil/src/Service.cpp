@@ -1,0 +1,3 @@
+#include "vobautil/Service.h"
+
+Service::~Service() = default;
