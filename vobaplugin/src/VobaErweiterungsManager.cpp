@@ -1,10 +1,23 @@
 #include "vobaplugin/VobaErweiterungsManager.h"
 
+#include "vobaplugin/VobaPluginManager.h"
+
 #include <algorithm>
 
+namespace {
+
+VobaErweiterungsManager* instanz = nullptr;
+
+}  // namespace
+
 VobaErweiterungsManager* VobaErweiterungsManager::getInstanz() {
-    // Never deleted: lent services may be given back while the process ends.
-    static auto* const instanz = new VobaErweiterungsManager();
+    if (instanz == nullptr) {
+        // Never deleted: lent services may be given back while the process
+        // ends. The pointer is set before the plug-ins are loaded, since
+        // they offer their extensions to this manager.
+        instanz = new VobaErweiterungsManager();
+        VobaPluginManager::getInstanz();
+    }
     return instanz;
 }
 

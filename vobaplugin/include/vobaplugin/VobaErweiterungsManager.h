@@ -13,7 +13,8 @@
 
 class VobaErweiterungsManager {
 public:
-    // The one manager of the process; never null.
+    // The one manager of the process; never null. The first call loads the
+    // installed plug-ins (VobaPluginManager), which offer their extensions here.
     static VobaErweiterungsManager* getInstanz();
 
     VobaErweiterungsManager(VobaErweiterungsManager const&) = delete;

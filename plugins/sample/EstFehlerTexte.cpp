@@ -1,0 +1,49 @@
+#include "EstFehlerTexte.h"
+
+#include "voba/common/Latin9.h"
+
+#include <array>
+#include <cstdint>
+
+using namespace voba::literals;
+
+namespace voba::plugin::est {
+
+namespace {
+
+struct FehlerText {
+    std::int32_t pruefErgebnis;
+    char const* text;
+};
+
+// The findings of the built-in formal check as this plug-in words them.
+constexpr std::array fehlerTexte = {
+    FehlerText{6, "Das Copyright des Herstellers fehlt."},
+    FehlerText{9975, "Das Datum ist ungültig."_latin9},
+    FehlerText{9980, "Das Feld ist mehrfach angegeben."},
+    FehlerText{10010, "Die Steuernummer passt nicht zur Finanzamtsnummer."},
+    FehlerText{10012, "Für dieses Finanzamt sind Neuaufnahmen gesperrt."_latin9},
+    FehlerText{10016, "Der Testmerker ist ungültig."_latin9},
+    FehlerText{10061, "Das Feld ist in der Einkommensteuererklärung 2024 nicht vorgesehen."_latin9},
+    FehlerText{10076, "Die Unterscheidungsnummer ist für diesen Vordruck zu groß."_latin9},
+    FehlerText{10077, "Der Vordruck erlaubt keine Unterscheidungsnummer."},
+    FehlerText{10100, "Der Name des Datenlieferanten fehlt."},
+    FehlerText{10110, "Die Straße des Datenlieferanten fehlt."_latin9},
+    FehlerText{10120, "Die Postleitzahl des Datenlieferanten fehlt."},
+    FehlerText{10130, "Der Ort des Datenlieferanten fehlt."},
+    FehlerText{10140, "Die Herstellerkennung ist nicht numerisch."},
+};
+
+}  // namespace
+
+EstFehlerTexte::~EstFehlerTexte() = default;
+
+voba::VobaString EstFehlerTexte::getFehlerText(RegelId const&, PruefErgebnisId const& pruefErgebnisId,
+                                               Unterfallart const&, Veranlagungszeitraum const&) {
+    for (auto const& eintrag : fehlerTexte) {
+        if (eintrag.pruefErgebnis == pruefErgebnisId.id) return eintrag.text;
+    }
+    return {};
+}
+
+}  // namespace voba::plugin::est

@@ -1,0 +1,3 @@
+#include "voba/print/VobaPrintXMLService.h"
+
+VobaPrintXMLService::~VobaPrintXMLService() = default;

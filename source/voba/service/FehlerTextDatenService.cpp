@@ -1,0 +1,7 @@
+#include "voba/service/FehlerTextDatenService.h"
+
+namespace voba::service {
+
+FehlerTextDatenService::~FehlerTextDatenService() = default;
+
+}  // namespace voba::service

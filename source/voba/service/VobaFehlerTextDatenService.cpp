@@ -1,0 +1,7 @@
+#include "voba/service/VobaFehlerTextDatenService.h"
+
+namespace voba::service {
+
+VobaFehlerTextDatenService::~VobaFehlerTextDatenService() = default;
+
+}  // namespace voba::service

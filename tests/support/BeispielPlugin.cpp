@@ -1,0 +1,19 @@
+#include "support/BeispielPlugin.h"
+
+#include "support/TempHome.h"
+#include "vobaplugin/VobaPluginManager.h"
+
+#include <string>
+
+namespace voba::test {
+
+char const* getBeispielPluginVerzeichnis() { return VOBA_BEISPIEL_PLUGIN_DIR; }
+
+void BeispielPluginUmgebung::SetUp() {
+    TempHome const home;
+    home.schreibe("vk.ini", std::string("[PLUGINS]\nVerzeichnis=") + getBeispielPluginVerzeichnis() + "\n");
+    auto const plugins = VobaPluginManager::getInstanz()->getRegistriertePlugins();
+    ASSERT_EQ(plugins.size(), 1U) << "sample plug-in not loaded from " << getBeispielPluginVerzeichnis();
+}
+
+}  // namespace voba::test
