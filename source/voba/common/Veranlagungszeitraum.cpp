@@ -22,11 +22,14 @@ constexpr char const* meldungNichtNumerisch = "Zeitraum nicht numerisch.";
 constexpr char const* meldungFormatangabe = "Ungültige Formatangabe: "_latin9;
 constexpr char const* meldungZuGross = "Zeitraum zu groß."_latin9;
 
-// field = field * 10 + digit; a value that no longer fits makes the text unreadable.
+// field = field * 10 + digit; a value that no longer fits makes the text
+// unreadable and leaves the field as it was.
 void anhaengen(std::int32_t& feld, int ziffer) {
-    if (__builtin_mul_overflow(feld, 10, &feld) || __builtin_add_overflow(feld, ziffer, &feld)) {
+    std::int32_t neu = 0;
+    if (__builtin_mul_overflow(feld, 10, &neu) || __builtin_add_overflow(neu, ziffer, &neu)) {
         throw InvalidFormatException(meldungZuGross);
     }
+    feld = neu;
 }
 
 std::int32_t quartalZu(std::int32_t zeitraum) {
