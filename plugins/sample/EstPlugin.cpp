@@ -5,11 +5,19 @@
 
 using namespace voba::plugin::est;
 
-extern "C" bool vobaPluginRegistrieren(VobaPluginV1* plugin) {
-    if (plugin == nullptr) return false;
-    plugin->setName("ESt 2024");
+namespace {
+
+VobaPluginV1* erzeugePlugin(char const* bibliotheksDatei) {
     // Never deleted: see EstPlugin.h.
-    static auto* const fehlerTexte = new EinzelServiceErweiterung<VobaFTDatenServiceErweiterung, EstFehlerTexte>();
-    plugin->biete(fehlerTexte, voba::unterfallarten::EST, jahr, jahr);
-    return true;
+    auto* plugin = new VobaPluginV1("ESt 2024", bibliotheksDatei != nullptr ? bibliotheksDatei : "");
+    plugin->bieteAn(new EinzelServiceErweiterung<VobaFTDatenServiceErweiterung, EstFehlerTexte>(),
+                    voba::unterfallarten::EST, jahr, jahr);
+    return plugin;
+}
+
+}  // namespace
+
+extern "C" VobaPluginV1* vobaPluginRegistrieren(char const* bibliotheksDatei) {
+    static VobaPluginV1* const plugin = erzeugePlugin(bibliotheksDatei);
+    return plugin;
 }

@@ -12,7 +12,7 @@ char const* getBeispielPluginVerzeichnis() { return VOBA_BEISPIEL_PLUGIN_DIR; }
 void BeispielPluginUmgebung::SetUp() {
     TempHome const home;
     home.schreibe("vk.ini", std::string("[PLUGINS]\nVerzeichnis=") + getBeispielPluginVerzeichnis() + "\n");
-    auto const plugins = VobaPluginManager::getInstanz()->getRegistriertePlugins();
+    auto const plugins = VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins();
     ASSERT_EQ(plugins.size(), 1U) << "sample plug-in not loaded from " << getBeispielPluginVerzeichnis();
 }
 

@@ -1,5 +1,6 @@
 #include "vobaplugin/VobaErweiterungsManager.h"
 
+#include "vobaplugin/VobaPlugin.h"
 #include "vobaplugin/VobaPluginManager.h"
 
 #include <algorithm>
@@ -13,10 +14,10 @@ VobaErweiterungsManager* instanz = nullptr;
 VobaErweiterungsManager* VobaErweiterungsManager::getInstanz() {
     if (instanz == nullptr) {
         // Never deleted: lent services may be given back while the process
-        // ends. The pointer is set before the plug-ins are loaded, since
-        // they offer their extensions to this manager.
+        // ends. The pointer is set before the manager observes the plug-in
+        // manager, since plug-ins may reach it while they are loaded.
         instanz = new VobaErweiterungsManager();
-        VobaPluginManager::getInstanz();
+        VobaPluginManager::getInstanz(instanz);
     }
     return instanz;
 }
@@ -81,4 +82,22 @@ std::vector<Unterfallart> VobaErweiterungsManager::getUnterfallarten(tag_erweite
         if (!bekannt) result.push_back(angebot.unterfallart);
     }
     return result;
+}
+
+void VobaErweiterungsManager::pluginRegistriert(VobaPlugin& plugin) {
+    auto* v1 = dynamic_cast<VobaPluginV1*>(&plugin);
+    if (v1 == nullptr) return;
+    for (auto const& angebot : v1->getAngebote()) {
+        if (auto* finanzamt = dynamic_cast<VobaFADatenServiceErweiterung*>(angebot.erweiterung)) {
+            registriere(finanzamt);
+        } else {
+            registriere(angebot.erweiterung, angebot.unterfallart, angebot.jahrVon, angebot.jahrBis);
+        }
+    }
+}
+
+void VobaErweiterungsManager::pluginEntfernt(VobaPlugin& plugin) {
+    auto* v1 = dynamic_cast<VobaPluginV1*>(&plugin);
+    if (v1 == nullptr) return;
+    for (auto const& angebot : v1->getAngebote()) entferne(angebot.erweiterung);
 }

@@ -1,14 +1,17 @@
 #include "voba/print/VobaPrintXMLServiceImpl.h"
 
 #include "voba/common/Latin9.h"
+#include "vobautil/DirReader.h"
+#include "vobautil/FileUtil.h"
 #include "vobautil/HomeService.h"
 #include "vobautil/Logger.h"
 #include "vobautil/StringUtil.h"
 #include "vobautil/UtilServiceFactory.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 using voba::VobaString;
 using namespace voba::literals;
@@ -22,30 +25,9 @@ constexpr char const* vorlagenVerzeichnis = "printxml";
 constexpr short logLevel = 99;
 constexpr int logNummer = 99;
 
-std::filesystem::path getVorlagenVerzeichnis() {
+VobaString getVorlagenVerzeichnis() {
     auto* home = dynamic_cast<HomeService*>(UtilServiceFactory::getService(0));
-    std::filesystem::path basis(home != nullptr ? std::string(home->getBasisVerzeichnis()) : std::string("."));
-    return basis / vorlagenVerzeichnis;
-}
-
-// Whether the directory lists a file of exactly this name.
-bool istGelistet(std::filesystem::path const& verzeichnis, VobaString const& name) {
-    std::error_code fehler;
-    for (auto const& eintrag : std::filesystem::directory_iterator(verzeichnis, fehler)) {
-        if (eintrag.path().filename().string() == name) return true;
-    }
-    return false;
-}
-
-bool leseDatei(std::filesystem::path const& datei, VobaString& inhalt) {
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(datei, fehler)) return false;
-    std::ifstream in(datei, std::ios::binary);
-    if (!in) return false;
-    std::string gelesen((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    inhalt = VobaString(std::move(gelesen));
-    return true;
+    return concatPath(home != nullptr ? home->getBasisVerzeichnis() : VobaString("."), vorlagenVerzeichnis);
 }
 
 }  // namespace
@@ -66,25 +48,32 @@ bool VobaPrintXMLServiceImpl::getPrintXML(Unterfallart const& unterfallart, Vera
                         logNummer);
     }
 
-    std::filesystem::path const verzeichnis = getVorlagenVerzeichnis();
+    VobaString const verzeichnis = getVorlagenVerzeichnis();
     VobaString const name = int2String(zeitraum.getJahr()) + "_" + unterfallart.getName() + ".xml";
+    DirReader const leser(verzeichnis, "*.*");
+    std::vector<VobaString> const& dateien = leser.getFiles();
     bool gefunden = false;
-    if (!istGelistet(verzeichnis, name)) {
+    if (std::find(dateien.begin(), dateien.end(), name) == dateien.end()) {
         if (logger != nullptr) {
             logger->vobaLog(VobaString("Druckvorlage für Unterfallart: "_latin9) + paar + " konnte nicht gefunden werden.",
                             logLevel, VobaString(), logNummer);
         }
-    } else if (VobaString inhalt; !leseDatei(verzeichnis / std::string(name), inhalt)) {
-        if (logger != nullptr) {
-            logger->vobaLog("Printxml konnte nicht aus Datei  gelesen werden.", logLevel, name.c_str(), logNummer);
-        }
     } else {
-        text = inhalt;
-        gefunden = true;
-        if (logger != nullptr) {
-            logger->vobaLog(VobaString("Druckvorlage für Unterfallart: "_latin9) + paar + " gefunden", logLevel,
-                            VobaString(), logNummer);
+        unsigned char* puffer = nullptr;
+        std::int32_t const laenge = readBinaryFromFile(getFullFilename(verzeichnis, name), &puffer);
+        if (laenge < 0) {
+            if (logger != nullptr) {
+                logger->vobaLog("Printxml konnte nicht aus Datei  gelesen werden.", logLevel, name.c_str(), logNummer);
+            }
+        } else {
+            text = VobaString(reinterpret_cast<char const*>(puffer), static_cast<std::size_t>(laenge));
+            gefunden = true;
+            if (logger != nullptr) {
+                logger->vobaLog(VobaString("Druckvorlage für Unterfallart: "_latin9) + paar + " gefunden", logLevel,
+                                VobaString(), logNummer);
+            }
         }
+        std::free(puffer);
     }
 
     if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(methodeGetPrintXML);

@@ -75,10 +75,10 @@ TEST_F(VobaPrintXMLServiceImplTest, WritesTheSearchAndItsOutcomeToTheUsersLog) {
     service.getPrintXML(Unterfallart(10), jahr2009, text);
     service.getPrintXML(Unterfallart(30), jahr2009, text);
     std::vector<VobaString> const erwartet = {
-        ": Suche Druckvorlage für Unterfallart: 10 Veranlagungszeitraum: 2009 (Level 99, Nummer 99)"_latin9,
-        ": Druckvorlage für Unterfallart: 10 Veranlagungszeitraum: 2009 gefunden (Level 99, Nummer 99)"_latin9,
-        ": Suche Druckvorlage für Unterfallart: 30 Veranlagungszeitraum: 2009 (Level 99, Nummer 99)"_latin9,
-        ": Druckvorlage für Unterfallart: 30 Veranlagungszeitraum: 2009 konnte nicht gefunden werden. (Level 99, Nummer 99)"_latin9,
+        "Suche Druckvorlage für Unterfallart: 10 Veranlagungszeitraum: 2009"_latin9,
+        "Druckvorlage für Unterfallart: 10 Veranlagungszeitraum: 2009 gefunden"_latin9,
+        "Suche Druckvorlage für Unterfallart: 30 Veranlagungszeitraum: 2009"_latin9,
+        "Druckvorlage für Unterfallart: 30 Veranlagungszeitraum: 2009 konnte nicht gefunden werden."_latin9,
     };
     EXPECT_EQ(log.getTexte(LogLevel::Info), erwartet);
     EXPECT_EQ(log.getTexte(LogLevel::Debug),

@@ -1,7 +1,7 @@
-// The description of one loaded plug-in: its name, the library file it was
-// loaded from and, from version 1 on, the extensions it offers. The plug-in
-// manager owns the descriptions; the plug-in's registration function fills
-// a version-1 description while the plug-in is loaded.
+// An installed plug-in: its name, its library file and, for a plug-in of the
+// first generation (VobaPluginV1), the service extensions it offers per kind
+// of case and range of years. A plug-in does not own its extensions; whoever
+// makes the plug-in keeps it and its extensions alive while it is registered.
 #pragma once
 
 #include "vobaplugin/VobaServiceErweiterung.h"
@@ -10,47 +10,28 @@
 #include "voba/common/VobaString.h"
 
 #include <cstdint>
-#include <list>
 #include <vector>
 
 class VobaPlugin {
 public:
-    explicit VobaPlugin(voba::VobaString bibliothek);
+    VobaPlugin(voba::VobaString const& name, voba::VobaString const& bibliotheksDatei);
     VobaPlugin(VobaPlugin const&) = delete;
     VobaPlugin& operator=(VobaPlugin const&) = delete;
     virtual ~VobaPlugin();
 
     voba::VobaString const& getName() const { return name; }
-    void setName(voba::VobaString const& neuerName) { name = neuerName; }
-    // The absolute path of the plug-in's library file.
-    voba::VobaString const& getBibliothek() const { return bibliothek; }
+    // The file name of the plug-in's shared library.
+    voba::VobaString const& getBibliotheksDatei() const { return bibliotheksDatei; }
 
 private:
     voba::VobaString name;
-    voba::VobaString bibliothek;
+    voba::VobaString bibliotheksDatei;
 };
 
 class VobaPluginV1 : public VobaPlugin {
 public:
-    explicit VobaPluginV1(voba::VobaString bibliothek);
-    ~VobaPluginV1() override;
-
-    // Offers the plug-in's extension for a kind of case and the years from
-    // `jahrVon` to `jahrBis` with the extension manager. The plug-in keeps
-    // the extension alive for the rest of the process.
-    void biete(VobaServiceErweiterung* erweiterung, Unterfallart const& unterfallart, std::int32_t jahrVon,
-               std::int32_t jahrBis);
-    // Offers the plug-in's tax-office data extension.
-    void biete(VobaFADatenServiceErweiterung* erweiterung);
-    // Takes every offer of the plug-in back from the extension manager.
-    void zuruecknehmen();
-
-    // The kinds of extension that the plug-in offers for the pair, in the
-    // order offered, each once; empty when none.
-    std::list<tag_erweiterung_typ> providesUnterfallartUndVeranlagungszeitraum(
-        Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) const;
-
-private:
+    // One extension offered for a kind of case and the years from jahrVon to
+    // jahrBis, both included (ignored for the tax-office data extension).
     struct Angebot {
         VobaServiceErweiterung* erweiterung;
         Unterfallart unterfallart;
@@ -58,6 +39,19 @@ private:
         std::int32_t jahrBis;
     };
 
+    using VobaPlugin::VobaPlugin;
+    ~VobaPluginV1() override;
+
+    // Adds an offer; call it before the plug-in is registered.
+    void bieteAn(VobaServiceErweiterung* erweiterung, Unterfallart const& unterfallart, std::int32_t jahrVon,
+                 std::int32_t jahrBis);
+    std::vector<Angebot> const& getAngebote() const { return angebote; }
+
+    // The kinds of the extensions offered for the pair, each once, in the
+    // order of offering; empty when none (always for an undefined period).
+    std::vector<tag_erweiterung_typ> providesUnterfallartUndVeranlagungszeitraum(
+        Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) const;
+
+private:
     std::vector<Angebot> angebote;
-    std::vector<VobaServiceErweiterung*> erweiterungen;
 };

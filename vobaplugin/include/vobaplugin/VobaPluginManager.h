@@ -1,55 +1,34 @@
-// Loads the installed plug-ins and keeps their descriptions. Plug-ins come
-// from one directory only: the key "PLUGINS.Verzeichnis" of "vk.ini", else
-// the directory that the build configured; a relative directory lies below
-// the home directory. Every regular file there whose name ends in ".so" is
-// loaded by its absolute path, in name order, and its registration function
-// (VobaPluginSchnittstelle.h) is called. Nothing is searched elsewhere.
-// Loaded libraries stay loaded until the process ends, since the services
-// they lend may be given back until then. The manager owns the descriptions.
+// The process-wide list of the registered plug-ins. The manager does not own
+// the plug-ins; whoever registers one keeps it alive until it is taken out.
 #pragma once
 
+#include "vobaplugin/PluginObserver.h"
 #include "vobaplugin/VobaPlugin.h"
-#include "voba/common/VobaString.h"
 
 #include <list>
-#include <memory>
-#include <vector>
-
-namespace log4cxx {
-class Log4cxx;
-}
-
-// Told what happens while the plug-ins are loaded.
-class PluginObserver {
-public:
-    virtual ~PluginObserver();
-    virtual void pluginGeladen(VobaPlugin const& plugin) = 0;
-    // A library of the plug-in directory was not taken; `grund` says why.
-    virtual void pluginNichtGeladen(voba::VobaString const& bibliothek, voba::VobaString const& grund) = 0;
-};
 
 class VobaPluginManager {
 public:
-    // The manager of the process; never null. The first call loads the
-    // plug-ins and tells `observer` (may be null); later calls ignore it.
-    static VobaPluginManager* getInstanz(PluginObserver* observer = nullptr);
-
-    // The absolute plug-in directory as configured at this moment.
-    static voba::VobaString getPluginVerzeichnis();
+    // The one manager of the process; never null. The first call loads the
+    // installed plug-ins (VobaPluginLader). A non-null observer is added once
+    // and told at once of every plug-in already registered.
+    static VobaPluginManager* getInstanz(PluginObserver* beobachter);
 
     VobaPluginManager(VobaPluginManager const&) = delete;
     VobaPluginManager& operator=(VobaPluginManager const&) = delete;
 
-    // The loaded plug-ins in the order they were loaded.
-    std::list<VobaPlugin*> getRegistriertePlugins() const;
+    // Appends a plug-in and tells the observers; a plug-in already
+    // registered, or null, changes nothing.
+    void registriere(VobaPlugin* plugin);
+    // Takes a plug-in out and tells the observers.
+    void entferne(VobaPlugin* plugin);
+
+    // The registered plug-ins in the order of registration.
+    std::list<VobaPlugin*> const& getRegistriertePlugins() const { return plugins; }
 
 private:
-    VobaPluginManager();
+    VobaPluginManager() = default;
 
-    void ladePlugins(voba::VobaString const& verzeichnis, PluginObserver* observer);
-    void ladePlugin(voba::VobaString const& bibliothek, PluginObserver* observer);
-    void nichtGeladen(voba::VobaString const& bibliothek, voba::VobaString const& grund, PluginObserver* observer);
-
-    log4cxx::Log4cxx* logger;
-    std::vector<std::unique_ptr<VobaPlugin>> plugins;
+    std::list<VobaPlugin*> plugins;
+    std::list<PluginObserver*> beobachter;
 };

@@ -1,14 +1,16 @@
 // What a plug-in library exports: one function with C linkage, named
-// `vobaPluginRegistrieren`. The plug-in manager calls it once after loading
-// the library; the function names the plug-in and offers its extensions
-// through `plugin` (VobaPluginV1::biete). It answers false when the plug-in
-// cannot serve; the manager then takes back whatever it offered.
+// `vobaPluginRegistrieren`. The plug-in loader calls it once after loading
+// the library, with the library's absolute file name. The function makes
+// the plug-in's description with that file name, offers its extensions on
+// it (VobaPluginV1::bieteAn) and returns it; null when the plug-in cannot
+// serve. The plug-in keeps the description and its extensions alive until
+// the process ends.
 #pragma once
 
 #include "vobaplugin/VobaPlugin.h"
 
-extern "C" bool vobaPluginRegistrieren(VobaPluginV1* plugin);
+extern "C" VobaPluginV1* vobaPluginRegistrieren(char const* bibliotheksDatei);
 
-using VobaPluginRegistrierung = bool (*)(VobaPluginV1* plugin);
+using VobaPluginRegistrierung = VobaPluginV1* (*)(char const* bibliotheksDatei);
 
 inline constexpr char const* VOBA_PLUGIN_REGISTRIERUNG = "vobaPluginRegistrieren";

@@ -1,0 +1,107 @@
+#include "vobaplugin/VobaPluginLader.h"
+
+#include "support/BeispielPlugin.h"
+#include "support/TempHome.h"
+#include "voba/common/Unterfallarten.h"
+#include "vobaplugin/VobaErweiterungsManager.h"
+#include "vobaplugin/VobaPluginManager.h"
+#include "vobautil/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RegistrierteMerken : public PluginObserver {
+public:
+    void pluginRegistriert(VobaPlugin& plugin) override { registriert.push_back(plugin.getBibliotheksDatei()); }
+    void pluginEntfernt(VobaPlugin&) override {}
+
+    std::vector<std::string> registriert;
+};
+
+}  // namespace
+
+TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheBuild) {
+    struct Fall {
+        char const* vkIni;     // null: no vk.ini
+        std::string erwartet;  // "<home>" stands for the home directory
+    };
+    std::vector<Fall> const faelle = {
+        {nullptr, VOBA_PLUGIN_DIR},
+        {"[ALLGEMEIN]\nx=1\n", VOBA_PLUGIN_DIR},
+        {"[PLUGINS]\nVerzeichnis=/opt/voba/plugins\n", "/opt/voba/plugins"},
+        {"[PLUGINS]\nVerzeichnis=erweiterungen\n", "<home>/erweiterungen"},
+        {"[PLUGINS]\nVerzeichnis=a/../b/\n", "<home>/b/"},
+    };
+    for (auto const& fall : faelle) {
+        voba::test::TempHome const home;
+        if (fall.vkIni != nullptr) home.schreibe("vk.ini", fall.vkIni);
+        std::string erwartet = fall.erwartet;
+        if (erwartet.rfind("<home>", 0) == 0) erwartet = home.path().string() + erwartet.substr(6);
+        EXPECT_EQ(std::string(VobaPluginLader::getPluginVerzeichnis()), fs::path(erwartet).lexically_normal().string())
+            << (fall.vkIni != nullptr ? fall.vkIni : "no vk.ini");
+    }
+}
+
+TEST(VobaPluginLader, LoadsOnlyRegisteringLibrariesOfTheConfiguredDirectory) {
+    voba::test::TempHome const home;
+    fs::path const verzeichnis = home.path() / "plugins";
+    fs::create_directory(verzeichnis);
+    fs::copy_file(fs::path(voba::test::getBeispielPluginVerzeichnis()) / "libvobaplugin_est.so",
+                  verzeichnis / "libest.so");
+    fs::copy_file(VOBA_TESTPLUGIN_OHNE_REGISTRIERUNG, verzeichnis / "libohne.so");
+    home.schreibe("plugins/kaputt.so", "keine Bibliothek");
+    home.schreibe("plugins/liesmich.txt", "kein Plugin");
+    fs::create_directory(verzeichnis / "unter.so");
+    home.schreibe("vk.ini", "[PLUGINS]\nVerzeichnis=plugins\n");
+
+    LogCapture const log("vobaplugin.VobaPluginLader");
+    RegistrierteMerken beobachter;
+    VobaPluginManager* manager = VobaPluginManager::getInstanz(&beobachter);
+
+    std::string const est = (verzeichnis / "libest.so").string();
+    std::string const ohne = (verzeichnis / "libohne.so").string();
+    std::string const kaputt = (verzeichnis / "kaputt.so").string();
+    EXPECT_EQ(beobachter.registriert, std::vector<std::string>{est});
+    auto const warnungen = log.getTexte(LogLevel::Warn);
+    ASSERT_EQ(warnungen.size(), 2U);
+    EXPECT_EQ(warnungen[0].rfind("Plugin konnte nicht geladen werden: " + kaputt + ": ", 0), 0U) << warnungen[0];
+    EXPECT_EQ(warnungen[1],
+              "Plugin konnte nicht geladen werden: " + ohne + ": Registrierungsfunktion fehlt: vobaPluginRegistrieren");
+    EXPECT_EQ(log.getTexte(LogLevel::Info), std::vector<voba::VobaString>{"Plugin geladen: ESt 2024 (" + est + ")"});
+
+    auto const& plugins = manager->getRegistriertePlugins();
+    ASSERT_EQ(plugins.size(), 1U);
+    EXPECT_EQ(plugins.front()->getName(), "ESt 2024");
+    EXPECT_EQ(plugins.front()->getBibliotheksDatei(), est);
+
+    // The extension manager takes the plug-in's offers; later calls load nothing more.
+    Veranlagungszeitraum const jahr2024(2024, "YYYY");
+    EXPECT_NE(VobaErweiterungsManager::getInstanz()->findeFehlertextDatenServiceErweiterung(voba::unterfallarten::EST,
+                                                                                            jahr2024),
+              nullptr);
+    EXPECT_EQ(VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins().size(), 1U);
+}
+
+TEST(VobaPluginLader, SamplePluginTellsWhatItOffersForAPair) {
+    voba::test::BeispielPluginUmgebung().SetUp();
+    auto const& plugins = VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins();
+    ASSERT_EQ(plugins.size(), 1U);
+    auto const* plugin = dynamic_cast<VobaPluginV1 const*>(plugins.front());
+    ASSERT_NE(plugin, nullptr);
+
+    Veranlagungszeitraum const jahr2024(2024, "YYYY");
+    Veranlagungszeitraum const jahr2023(2023, "YYYY");
+    EXPECT_EQ(plugin->providesUnterfallartUndVeranlagungszeitraum(voba::unterfallarten::EST, jahr2024),
+              (std::vector<tag_erweiterung_typ>{ERWEITERUNG_FEHLERTEXT}));
+    EXPECT_TRUE(plugin->providesUnterfallartUndVeranlagungszeitraum(voba::unterfallarten::EST, jahr2023).empty());
+    EXPECT_TRUE(plugin->providesUnterfallartUndVeranlagungszeitraum(voba::unterfallarten::UST, jahr2024).empty());
+    EXPECT_TRUE(VobaErweiterungsManager::getInstanz()->istUnterfallartUndJahrUnterstuetzt(
+        ERWEITERUNG_FEHLERTEXT, voba::unterfallarten::EST, jahr2024));
+}

@@ -1,0 +1,24 @@
+// Loads the installed plug-ins. Plug-ins come from one directory only: the
+// key "PLUGINS.Verzeichnis" of "vk.ini", else the directory that the build
+// configured (VOBA_PLUGIN_DIR); a relative directory lies below the home
+// directory. Every regular file there whose name ends in ".so" is loaded by
+// its absolute path, in name order, and its registration function
+// (VobaPluginSchnittstelle.h) is called; nothing is searched elsewhere.
+// Loaded plug-ins stay loaded until the process ends, since the services
+// they lend may be given back until then.
+#pragma once
+
+#include "voba/common/VobaString.h"
+
+class VobaPluginManager;
+
+class VobaPluginLader {
+public:
+    // The absolute plug-in directory as configured at this moment.
+    static voba::VobaString getPluginVerzeichnis();
+
+    // Loads the plug-ins of the directory and registers each with `manager`.
+    // A library that cannot be loaded, lacks the registration function or
+    // returns no plug-in is left out with a warning.
+    static void ladePlugins(VobaPluginManager& manager);
+};

@@ -1,0 +1,101 @@
+#include "vobaplugin/VobaPluginLader.h"
+
+#include "vobaplugin/VobaPluginManager.h"
+#include "vobaplugin/VobaPluginSchnittstelle.h"
+#include "vobautil/Logger.h"
+#include "vobautil/PropertiesService.h"
+#include "vobautil/SystemProperties.h"
+#include "vobautil/UtilServiceFactory.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using voba::VobaString;
+
+namespace {
+
+constexpr char const* kategorie = "vobaplugin.VobaPluginLader";
+constexpr char const* einstellungsDatei = "vk.ini";
+constexpr char const* einstellungsSchluessel = "PLUGINS.Verzeichnis";
+constexpr char const* bibliotheksEndung = ".so";
+
+bool endetAuf(std::string const& text, std::string const& endung) {
+    return text.size() > endung.size() && text.compare(text.size() - endung.size(), endung.size(), endung) == 0;
+}
+
+void warne(VobaString const& bibliothek, VobaString const& grund) {
+    log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
+    if (logger != nullptr && logger->isWarnEnabled()) {
+        logger->warn("Plugin konnte nicht geladen werden: " + bibliothek + ": " + grund);
+    }
+}
+
+// The plug-in of one library, or null after a warning.
+VobaPlugin* lade(VobaString const& bibliothek) {
+    // The path is absolute, so the dynamic loader searches nowhere else.
+    void* handle = dlopen(bibliothek.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        char const* grund = dlerror();
+        warne(bibliothek, VobaString(grund != nullptr ? grund : "dlopen"));
+        return nullptr;
+    }
+    auto registrierung = reinterpret_cast<VobaPluginRegistrierung>(dlsym(handle, VOBA_PLUGIN_REGISTRIERUNG));
+    if (registrierung == nullptr) {
+        warne(bibliothek, VobaString("Registrierungsfunktion fehlt: ") + VOBA_PLUGIN_REGISTRIERUNG);
+        dlclose(handle);
+        return nullptr;
+    }
+    // The library stays loaded from here on, also when it offers no
+    // plug-in: its registration may have left objects behind.
+    VobaPluginV1* plugin = registrierung(bibliothek.c_str());
+    if (plugin == nullptr) warne(bibliothek, "Registrierung abgelehnt");
+    return plugin;
+}
+
+}  // namespace
+
+VobaString VobaPluginLader::getPluginVerzeichnis() {
+    VobaString eingestellt;
+    if (auto* properties = dynamic_cast<PropertiesService*>(UtilServiceFactory::getService(1))) {
+        VobaString const handle = properties->load(einstellungsDatei);
+        if (!handle.empty()) eingestellt = properties->get(handle, einstellungsSchluessel);
+    }
+    std::filesystem::path verzeichnis(eingestellt.empty() ? std::string(VOBA_PLUGIN_STANDARDVERZEICHNIS)
+                                                          : std::string(eingestellt));
+    if (verzeichnis.is_relative()) verzeichnis = std::filesystem::path(getSystemPropertyVobaHome()) / verzeichnis;
+    std::error_code fehler;
+    std::filesystem::path const absolut = std::filesystem::absolute(verzeichnis, fehler);
+    return VobaString((fehler ? verzeichnis : absolut).lexically_normal().string());
+}
+
+void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
+    VobaString const verzeichnis = getPluginVerzeichnis();
+    std::error_code fehler;
+    std::vector<std::string> bibliotheken;
+    for (auto const& eintrag : std::filesystem::directory_iterator(std::string(verzeichnis), fehler)) {
+        std::error_code typFehler;
+        if (eintrag.is_regular_file(typFehler) && endetAuf(eintrag.path().filename().string(), bibliotheksEndung)) {
+            bibliotheken.push_back(eintrag.path().string());
+        }
+    }
+    log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
+    if (fehler) {
+        if (logger != nullptr && logger->isInfoEnabled()) {
+            logger->info("Plugin-Verzeichnis kann nicht gelesen werden: " + verzeichnis);
+        }
+        return;
+    }
+    std::sort(bibliotheken.begin(), bibliotheken.end());
+    for (auto const& bibliothek : bibliotheken) {
+        VobaPlugin* plugin = lade(VobaString(bibliothek));
+        if (plugin == nullptr) continue;
+        if (logger != nullptr && logger->isInfoEnabled()) {
+            logger->info("Plugin geladen: " + plugin->getName() + " (" + bibliothek + ")");
+        }
+        manager.registriere(plugin);
+    }
+}
