@@ -114,9 +114,9 @@ TEST(DatensatzConverter, RecordPartsOfWrongLengthAreRefused) {
     struct Fall {
         bool kopf;
         std::size_t laenge;
-        std::string zeile;
+        char const* zeile;
     };
-    std::vector<Fall> const faelle {
+    Fall const faelle[] {
         {false, 68, "convertD98toD07 Eingabegrösse zu klein: 68 statt mindestens 69"_latin9},
         {false, 0, "convertD98toD07 Eingabegrösse zu klein: 0 statt mindestens 69"_latin9},
         {true, 614, "convertV98toV07 Eingabegrösse zu klein: 614 statt 2667"_latin9},
@@ -130,7 +130,7 @@ TEST(DatensatzConverter, RecordPartsOfWrongLengthAreRefused) {
         int const ergebnisCode = fall.kopf ? v98(satz(fall.laenge), &ergebnis) : d98(satz(fall.laenge), &ergebnis);
         EXPECT_EQ(ergebnisCode, 0);
         EXPECT_EQ(ergebnis, UNBERUEHRT);
-        EXPECT_EQ(capture.getTexte(LogLevel::Error), std::vector<voba::VobaString> {fall.zeile});
+        EXPECT_EQ(capture.getTexte(LogLevel::Error), std::vector<voba::VobaString> {fall.zeile}) << fall.laenge;
     }
 }
 
@@ -139,9 +139,10 @@ TEST(DatensatzConverter, SuccessIsReportedInTheLog) {
     char* ergebnis = nullptr;
     ASSERT_EQ(v98(satz(615), &ergebnis), 1);
     std::free(ergebnis);
+    char const* const groesse = "convertV98toV07 Eingabegrösse: 615"_latin9;
     std::vector<voba::VobaString> const erwartet {
         "Beginn Methode convertV98toV07",
-        "convertV98toV07 Eingabegrösse: 615"_latin9,
+        groesse,
         "convertV98toV07 Ergebnis in Ausgabeparameter kopieren",
         "Converted QuelsoDatensatzV98 to QuelsoDatensatzV07! Old Length=615 New Length=665",
         "Ende Methode convertV98toV07",

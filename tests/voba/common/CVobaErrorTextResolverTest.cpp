@@ -34,7 +34,7 @@ TEST(CVobaErrorTextResolver, KnownPairGivesPrefixAndRowText) {
         int kode;
         char const* text;
     };
-    std::vector<Fall> const faelle {
+    Fall const faelle[] {
         {0, 0, "Verarbeitung fehlerfrei."},
         {3, 0, "Verarbeitung fehlerfrei."},
         {0, 1, "Verarbeitung fehlerhaft, keine genaueren Informationen vorhanden."},

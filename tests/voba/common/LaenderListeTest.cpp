@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -69,16 +69,16 @@ TEST(LaenderListe, CommentLinesGiveTheirPiecesBetweenSemicolons) {
     auto const& laender = liste.getLaender();
     struct Fall {
         std::size_t zeile;
-        std::vector<VobaString> felder;
+        char const* felder[5];
     };
-    std::vector<Fall> const faelle {
-        {0, {std::string(63, '#'), "", "", "", ""}},
+    Fall const faelle[] {
+        {0, {"###############################################################", "", "", "", ""}},
         {1, {"#", "", "", "", ""}},
         {2, {"# staaten.csv", "", "", "", ""}},
         {5, {"# Format: <Bezeichnung des Staates>", "<ISO 3166 ALPHA3-Code>", "<OFD-Laenderschluessel>",
              "<QuelsoLohn-Länderkennzeichen>"_latin9, "<ISO 3166 ALPHA2-Code>"}},
         {10, {"# das Zeichen '", "' verwendet. Der Zeilentrenner ist mit einer neuen Zeile identisch.", "", "", ""}},
-        {15, {"# Falls für einen Staat kein Mapping auf das <QuelsoLohn-Länderkennzeichen> verfügbar ist, muss der "
+        {15, {"# Falls für einen Staat kein Mapping auf das <QuelsoLohn-Länderkennzeichen> verfügbar ist, muss der "_latin9
               "Wert '_NULL_' eingetragen werden."_latin9, "", "", "", ""}},
         {18, {"# Umlaute: \xC4\xE4\xD6\xF6\xDC\xFC\xDF", "", "", "", ""}},
         {20, {"#", "", "", "", ""}},
@@ -87,7 +87,7 @@ TEST(LaenderListe, CommentLinesGiveTheirPiecesBetweenSemicolons) {
         auto const& eintrag = laender[fall.zeile];
         std::vector<VobaString> const felder {eintrag.bezeichnung, eintrag.isoAlpha3, eintrag.ofdLaenderschluessel,
                                               eintrag.lohnLaenderkennzeichen, eintrag.isoAlpha2};
-        EXPECT_EQ(felder, fall.felder) << fall.zeile;
+        EXPECT_EQ(felder, std::vector<VobaString>(std::begin(fall.felder), std::end(fall.felder))) << fall.zeile;
     }
     EXPECT_EQ(std::count_if(laender.begin(), laender.end(), [](auto const& e) { return e.isoAlpha2.empty(); }), 20);
 }
@@ -97,9 +97,9 @@ TEST(LaenderListe, StateRowsKeepTheirFiveColumns) {
     auto const& laender = liste.getLaender();
     struct Fall {
         std::size_t zeile;
-        std::vector<VobaString> felder;
+        char const* felder[5];
     };
-    std::vector<Fall> const faelle {
+    Fall const faelle[] {
         {21, {"Afghanistan", "AFG", "423", "AFG", "AF"}},
         {23, {"Åland Inseln"_latin9, "ALA", "128", "_NULL_", "AX"}},
         {27, {"Amerikanisch-Ozeanien (US Minor Outlying Islands)", "UMI", "599", "_NULL_", "UM"}},
@@ -113,7 +113,7 @@ TEST(LaenderListe, StateRowsKeepTheirFiveColumns) {
         auto const& eintrag = laender[fall.zeile];
         std::vector<VobaString> const felder {eintrag.bezeichnung, eintrag.isoAlpha3, eintrag.ofdLaenderschluessel,
                                               eintrag.lohnLaenderkennzeichen, eintrag.isoAlpha2};
-        EXPECT_EQ(felder, fall.felder) << fall.zeile;
+        EXPECT_EQ(felder, std::vector<VobaString>(std::begin(fall.felder), std::end(fall.felder))) << fall.zeile;
     }
 
     std::set<VobaString> codes;

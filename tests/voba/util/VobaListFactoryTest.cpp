@@ -80,7 +80,7 @@ TEST(VobaListFactory, EntriesStandAtTheirIndex) {
         int index;
         char const* eintrag;
     };
-    std::vector<Fall> const faelle {
+    Fall const faelle[] {
         {0, 0, "Afghanistan"},
         {0, 1, "Ägypten"_latin9},
         {0, 29, "Chile"},
