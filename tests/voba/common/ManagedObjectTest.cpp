@@ -21,6 +21,14 @@ struct Protokolliert {
     std::string name;
 };
 
+// Objects of a test record into the test's own list, so the test cleans the
+// registry up before that list goes.
+class ObjectLifetimeManagerTest : public ::testing::Test {
+protected:
+    void TearDown() override { ObjectLifetimeManager::instance()->cleanup(); }
+    std::vector<std::string> protokoll;
+};
+
 }  // namespace
 
 TEST(ManagedObject, CleanupDeletesTheObjectOnce) {
@@ -38,8 +46,7 @@ TEST(ManagedObject, DestructorDeletesAnObjectNotCleanedUp) {
     EXPECT_EQ(protokoll, std::vector<std::string>({"a"}));
 }
 
-TEST(ObjectLifetimeManager, SameObjectTwiceChangesNothing) {
-    std::vector<std::string> protokoll;
+TEST_F(ObjectLifetimeManagerTest, SameObjectTwiceChangesNothing) {
     ObjectLifetimeManager* registry = ObjectLifetimeManager::instance();
     auto* objekt = new Protokolliert(protokoll, "a");
     registry->addObject(VobaString("test.a"), objekt);
@@ -50,8 +57,7 @@ TEST(ObjectLifetimeManager, SameObjectTwiceChangesNothing) {
     EXPECT_EQ(findManagedObject<Protokolliert>("test.a"), objekt);
 }
 
-TEST(ObjectLifetimeManager, AnotherObjectUnderATakenKeyRaisesCode17) {
-    std::vector<std::string> protokoll;
+TEST_F(ObjectLifetimeManagerTest, AnotherObjectUnderATakenKeyRaisesCode17) {
     ObjectLifetimeManager* registry = ObjectLifetimeManager::instance();
     auto* erstes = new Protokolliert(protokoll, "a");
     Protokolliert zweites(protokoll, "b");
@@ -76,8 +82,7 @@ TEST(ObjectLifetimeManager, AnotherObjectUnderATakenKeyRaisesCode17) {
     EXPECT_EQ(findManagedObject<Protokolliert>("test.a"), erstes);
 }
 
-TEST(ObjectLifetimeManager, KeyWhoseObjectWasCleanedUpKeepsItsEntry) {
-    std::vector<std::string> protokoll;
+TEST_F(ObjectLifetimeManagerTest, KeyWhoseObjectWasCleanedUpKeepsItsEntry) {
     ObjectLifetimeManager* registry = ObjectLifetimeManager::instance();
     registry->addObject(VobaString("test.a"), new Protokolliert(protokoll, "a"));
     CleanupAdapter* const alterHolder = registry->getNamenMap().at("test.a");
@@ -91,8 +96,7 @@ TEST(ObjectLifetimeManager, KeyWhoseObjectWasCleanedUpKeepsItsEntry) {
     EXPECT_EQ(findManagedObject<Protokolliert>("test.a"), nullptr);
 }
 
-TEST(ObjectLifetimeManager, CleanupDeletesNewestFirstAndEmptiesMapAndList) {
-    std::vector<std::string> protokoll;
+TEST_F(ObjectLifetimeManagerTest, CleanupDeletesNewestFirstAndEmptiesMapAndList) {
     ObjectLifetimeManager* registry = ObjectLifetimeManager::instance();
     for (char const* name : {"a", "b", "c"}) {
         registry->addObject(VobaString("test.") + name, new Protokolliert(protokoll, name));
@@ -105,8 +109,7 @@ TEST(ObjectLifetimeManager, CleanupDeletesNewestFirstAndEmptiesMapAndList) {
     EXPECT_EQ(registry->getAnzahl(), anzahl);
 }
 
-TEST(ObjectLifetimeManager, RegistrationAfterCleanupIsFoundAgain) {
-    std::vector<std::string> protokoll;
+TEST_F(ObjectLifetimeManagerTest, RegistrationAfterCleanupIsFoundAgain) {
     ObjectLifetimeManager* registry = ObjectLifetimeManager::instance();
     registry->addObject(VobaString("test.a"), new Protokolliert(protokoll, "alt"));
     registry->cleanup();
