@@ -14,10 +14,10 @@ VobaErweiterungsManager* instanz = nullptr;
 VobaErweiterungsManager* VobaErweiterungsManager::getInstanz() {
     if (instanz == nullptr) {
         // Never deleted: lent services may be given back while the process
-        // ends. The pointer is set before the manager observes the plug-in
-        // manager, since plug-ins may reach it while they are loaded.
+        // ends. The pointer is set before the installed plug-ins are loaded,
+        // since their offers come here.
         instanz = new VobaErweiterungsManager();
-        VobaPluginManager::getInstanz(instanz);
+        VobaPluginManager::getInstanz(nullptr);
     }
     return instanz;
 }

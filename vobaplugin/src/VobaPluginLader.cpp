@@ -1,5 +1,6 @@
 #include "vobaplugin/VobaPluginLader.h"
 
+#include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobaplugin/VobaPluginManager.h"
 #include "vobaplugin/VobaPluginSchnittstelle.h"
 #include "vobautil/Logger.h"
@@ -90,6 +91,7 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
         return;
     }
     std::sort(bibliotheken.begin(), bibliotheken.end());
+    bool geladen = false;
     for (auto const& bibliothek : bibliotheken) {
         VobaPlugin* plugin = lade(VobaString(bibliothek));
         if (plugin == nullptr) continue;
@@ -97,5 +99,8 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
             logger->info("Plugin geladen: " + plugin->getName() + " (" + bibliothek + ")");
         }
         manager.registriere(plugin);
+        geladen = true;
     }
+    // Told at once of the plug-ins registered so far, and of later ones.
+    if (geladen) VobaPluginManager::getInstanz(VobaErweiterungsManager::getInstanz());
 }

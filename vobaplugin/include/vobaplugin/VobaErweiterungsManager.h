@@ -17,9 +17,9 @@
 
 class VobaErweiterungsManager : public PluginObserver {
 public:
-    // The one manager of the process; never null. From its first call on it
-    // observes the plug-in manager, so the extensions of the installed
-    // plug-ins are offered here.
+    // The one manager of the process; never null. Its first call has the
+    // installed plug-ins loaded (VobaPluginLader), which offer their
+    // extensions here.
     static VobaErweiterungsManager* getInstanz();
 
     VobaErweiterungsManager(VobaErweiterungsManager const&) = delete;

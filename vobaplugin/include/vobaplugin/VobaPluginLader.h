@@ -17,8 +17,10 @@ public:
     // The absolute plug-in directory as configured at this moment.
     static voba::VobaString getPluginVerzeichnis();
 
-    // Loads the plug-ins of the directory and registers each with `manager`.
-    // A library that cannot be loaded, lacks the registration function or
-    // returns no plug-in is left out with a warning.
+    // Loads the plug-ins of the directory and registers each with `manager`;
+    // when it loaded any, the extension manager becomes an observer of
+    // `manager` and so takes their offers. A library that cannot be loaded,
+    // lacks the registration function or returns no plug-in is left out
+    // with a warning.
     static void ladePlugins(VobaPluginManager& manager);
 };
