@@ -61,3 +61,16 @@ TEST(GeliehenerService, WithoutExtensionNothingIsBorrowed) {
     GeliehenerService<TestService> const geliehen(nullptr);
     EXPECT_EQ(geliehen.get(), nullptr);
 }
+
+TEST(GeliehenerService, GivingBackEarlyHappensOnceAndEndsTheLending) {
+    TestService service;
+    TestErweiterung erweiterung(&service);
+    {
+        GeliehenerService<TestService> geliehen(&erweiterung);
+        geliehen.zurueckgeben();
+        EXPECT_EQ(erweiterung.zurueckGegeben, std::vector<Service*>{&service});
+        EXPECT_EQ(geliehen.get(), nullptr);
+        geliehen.zurueckgeben();
+    }
+    EXPECT_EQ(erweiterung.zurueckGegeben, std::vector<Service*>{&service});
+}

@@ -14,14 +14,21 @@ public:
         : erweiterung(erweiterung), service(erweiterung != nullptr ? erweiterung->holeService() : nullptr) {}
     GeliehenerService(GeliehenerService const&) = delete;
     GeliehenerService& operator=(GeliehenerService const&) = delete;
-    ~GeliehenerService() {
-        if (erweiterung != nullptr) erweiterung->release(service);
+    ~GeliehenerService() { zurueckgeben(); }
+
+    // The lent service as T; null when none was lent, it is no T, or it was
+    // given back.
+    T* get() const { return erweiterung != nullptr ? dynamic_cast<T*>(service) : nullptr; }
+
+    // Gives the service back now instead of at the end; later calls do nothing.
+    void zurueckgeben() {
+        if (erweiterung == nullptr) return;
+        VobaServiceErweiterung* const verleiher = erweiterung;
+        erweiterung = nullptr;
+        verleiher->release(service);
     }
 
-    // The lent service as T; null when none was lent or it is no T.
-    T* get() const { return dynamic_cast<T*>(service); }
-
 private:
-    VobaServiceErweiterung* const erweiterung;
+    VobaServiceErweiterung* erweiterung;
     Service* const service;
 };
