@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +32,28 @@ struct Eintrag {
     std::string name;
     bool operator==(Eintrag const&) const = default;
 };
+
+// An expected entry. Expected lists are plain arrays: clang 14 crashes on
+// _latin9 literals in the initializer list of a standard container.
+struct Soll {
+    int nummer;
+    char const* name;
+};
+
+template <std::size_t N>
+std::vector<Eintrag> alsEintraege(Soll const (&soll)[N]) {
+    std::vector<Eintrag> ergebnis;
+    for (Soll const& eintrag : soll) ergebnis.push_back({eintrag.nummer, eintrag.name});
+    return ergebnis;
+}
+
+template <std::size_t N>
+char const* nameVon(Soll const (&soll)[N], int nummer) {
+    for (Soll const& eintrag : soll) {
+        if (eintrag.nummer == nummer) return eintrag.name;
+    }
+    return nullptr;
+}
 
 std::ostream& operator<<(std::ostream& out, Eintrag const& eintrag) {
     return out << eintrag.nummer << " " << eintrag.name;
@@ -186,7 +207,7 @@ TEST(FinanzamtData, PerLandListsFollowFromTheTable) {
 }
 
 TEST(FinanzamtData, LandListIsTheTwentyTwoPrefixes) {
-    std::vector<Eintrag> const erwartet = {
+    Soll const erwartet[] = {
         {28, "Baden-Württemberg"_latin9},
         {91, "Bayern (Zuständigkeit Nadu - München)"_latin9},
         {92, "Bayern (Zuständigkeit Nadu - Nürnberg)"_latin9},
@@ -210,7 +231,7 @@ TEST(FinanzamtData, LandListIsTheTwentyTwoPrefixes) {
         {21, "Schleswig-Holstein"},
         {41, "Thüringen"_latin9},
     };
-    EXPECT_EQ(eintraege(voba::finanzaemter::getFALandList()), erwartet);
+    EXPECT_EQ(eintraege(voba::finanzaemter::getFALandList()), alsEintraege(erwartet));
 }
 
 TEST(FinanzamtData, TestListIsTheTestTrainingAndAcceptanceOffices) {
@@ -225,7 +246,7 @@ TEST(FinanzamtData, TestListIsTheTestTrainingAndAcceptanceOffices) {
         {3093, 3094}, {3096, 3098}, {3196, 3196}, {3198, 3198}, {3247, 3248}, {4097, 4098}, {4198, 4198},
         {5192, 5192}, {5400, 5424}, {5500, 5519}, {5600, 5624}, {9172, 9173}, {9179, 9180}, {9186, 9186},
         {9197, 9199}, {9282, 9283}, {9296, 9296}, {9299, 9299}};
-    std::map<int, std::string> const benannt = {
+    Soll const benannt[] = {
         {1096, "Testfinanzamt Saarland"},
         {1197, "Berlin - Testsystem"},
         {2749, "Testfinanzamt Rheinland-Pfalz"},
@@ -234,7 +255,7 @@ TEST(FinanzamtData, TestListIsTheTestTrainingAndAcceptanceOffices) {
         {9180, "Schulungsfinanzamt München (München II und ZFA)"_latin9},
         {9299, "Finanzamt Test-FA OFD Nbg."},
     };
-    std::map<int, std::string> const land = {
+    Soll const land[] = {
         {10, "Saarland"},      {11, "Berlin"},        {21, "Schleswig-Holstein"},     {23, "Niedersachsen"},
         {24, "Bremen"},        {26, "Hessen"},        {27, "Rheinland-Pfalz"},        {28, "Baden-Württemberg"_latin9},
         {30, "Brandenburg"},   {31, "Sachsen-Anhalt"}, {32, "Sachsen"},               {40, "Mecklenburg-Vorpommern"},
@@ -245,12 +266,12 @@ TEST(FinanzamtData, TestListIsTheTestTrainingAndAcceptanceOffices) {
         for (int nummer = lauf.von; nummer <= lauf.bis; ++nummer) {
             bool const nordrheinWestfalen = nummer == 5192 || (nummer >= 5400 && nummer <= 5699);
             std::string const nummerText = std::to_string(nummer);
-            if (benannt.count(nummer) != 0) {
-                erwartet.push_back({nummer, benannt.at(nummer)});
+            if (char const* name = nameVon(benannt, nummer)) {
+                erwartet.push_back({nummer, name});
             } else if (nordrheinWestfalen) {
                 erwartet.push_back({nummer, "Testfinanzamt Nordrhein-Westfalen -" + nummerText + "-"});
             } else {
-                erwartet.push_back({nummer, "Testfinanzamt " + land.at(nummer / 100) + " " + nummerText});
+                erwartet.push_back({nummer, "Testfinanzamt " + std::string(nameVon(land, nummer / 100)) + " " + nummerText});
             }
         }
     }
