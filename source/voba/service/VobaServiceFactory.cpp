@@ -3,7 +3,8 @@
 #include "voba/chk/VobaMasterValidierungsServiceImpl.h"
 #include "voba/common/ManagedObject.h"
 #include "voba/print/VobaPrintXMLServiceImpl.h"
-#include "voba/service/VobaFehlerTextServiceImpl.h"
+#include "voba/service/impl/VobaFehlerTextServiceImpl.h"
+#include "voba/service/impl/VobaFinanzamtsDatenServiceImplLocal.h"
 #include "vobautil/Logger.h"
 
 #include <array>
@@ -30,6 +31,7 @@ Service* erzeuge(std::uint32_t nummer) {
         case SERVICE_MASTER_VALIDIERUNG: return new VobaMasterValidierungsServiceImpl();
         case SERVICE_PRINT_XML: return new VobaPrintXMLServiceImpl();
         case SERVICE_FEHLER_TEXT: return new impl::VobaFehlerTextServiceImpl();
+        case SERVICE_FINANZAMTS_DATEN: return impl::VobaFinanzamtsDatenServiceImplLocal::create();
         default: return nullptr;
     }
 }
@@ -66,6 +68,10 @@ VobaPrintXMLService* getPrintXMLService() {
 
 VobaFehlerTextDatenService* getFehlerTextDatenService() {
     return dynamic_cast<VobaFehlerTextDatenService*>(VobaServiceFactory::getService(SERVICE_FEHLER_TEXT));
+}
+
+VobaFinanzamtsDatenService* getFinanzamtsDatenService() {
+    return dynamic_cast<VobaFinanzamtsDatenService*>(VobaServiceFactory::getService(SERVICE_FINANZAMTS_DATEN));
 }
 
 }  // namespace voba::service

@@ -16,6 +16,7 @@ namespace voba::service {
 
 class VobaMasterValidierungsService;
 class VobaFehlerTextDatenService;
+class VobaFinanzamtsDatenService;
 
 enum voba_service_typ_t : std::int32_t {
     SERVICE_MASTER_VALIDIERUNG = 0,
@@ -35,5 +36,6 @@ public:
 VobaMasterValidierungsService* getMasterValidierungsService();
 VobaPrintXMLService* getPrintXMLService();
 VobaFehlerTextDatenService* getFehlerTextDatenService();
+VobaFinanzamtsDatenService* getFinanzamtsDatenService();
 
 }  // namespace voba::service

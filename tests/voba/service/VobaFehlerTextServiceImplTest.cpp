@@ -1,4 +1,4 @@
-#include "voba/service/VobaFehlerTextServiceImpl.h"
+#include "voba/service/impl/VobaFehlerTextServiceImpl.h"
 
 #include "support/ZaehlendeErweiterung.h"
 #include "voba/common/Latin9.h"

@@ -4,6 +4,7 @@
 #include "voba/common/ManagedObject.h"
 #include "voba/print/VobaPrintXMLService.h"
 #include "voba/service/VobaFehlerTextDatenService.h"
+#include "voba/service/VobaFinanzamtsDatenService.h"
 #include "vobautil/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ std::vector<ServiceFall> const serviceFaelle = {
     {SERVICE_PRINT_XML, "voba.service.VobaPrintXMLService", [] { return static_cast<Service*>(getPrintXMLService()); }},
     {SERVICE_FEHLER_TEXT, "voba.service.VobaFehlerTextService",
      [] { return static_cast<Service*>(getFehlerTextDatenService()); }},
+    {SERVICE_FINANZAMTS_DATEN, "voba.service.VobaFinanzamtsDatenService",
+     [] { return static_cast<Service*>(getFinanzamtsDatenService()); }},
 };
 
 }  // namespace
@@ -85,4 +88,11 @@ TEST(VobaServiceFactory, AfterTheRegistryCleanedUpARequestMakesOneNewServiceFoun
     EXPECT_EQ(VobaServiceFactory::getService(SERVICE_FEHLER_TEXT), neu);
     EXPECT_EQ(getFehlerTextDatenService(), neu);
     EXPECT_EQ(registry->getAnzahl(), vorher + 1);
+}
+
+TEST(VobaServiceFactory, TaxOfficeServiceAnswersFromTheBuiltInTable) {
+    VobaFinanzamtsDatenService* finanzaemter = getFinanzamtsDatenService();
+    ASSERT_NE(finanzaemter, nullptr);
+    EXPECT_TRUE(finanzaemter->existiertFinanzamt(1010));
+    EXPECT_FALSE(finanzaemter->existiertFinanzamt(1000));
 }

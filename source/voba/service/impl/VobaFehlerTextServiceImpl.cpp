@@ -1,4 +1,4 @@
-#include "voba/service/VobaFehlerTextServiceImpl.h"
+#include "voba/service/impl/VobaFehlerTextServiceImpl.h"
 
 #include "voba/service/FehlerTextDatenService.h"
 #include "vobaplugin/GeliehenerService.h"
