@@ -24,6 +24,16 @@ Unsigned128 betrag128(__int128 wert) {
     return wert < 0 ? Unsigned128(0) - static_cast<Unsigned128>(wert) : static_cast<Unsigned128>(wert);
 }
 
+// Euclid's algorithm, for the rare sums that leave 64 bits on the way.
+Unsigned128 ggT128(Unsigned128 a, Unsigned128 b) {
+    while (b != 0) {
+        Unsigned128 const r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
 std::string dezimal(Unsigned128 wert) {
     char ziffern[40];
     char* anfang = ziffern + sizeof ziffern;
@@ -114,7 +124,7 @@ std::int64_t VobaNumber::kgV(std::int64_t a, std::int64_t b) const {
 
 void VobaNumber::setzeGekuerzt(__int128 neuerZaehler, __int128 neuerNenner) {
     if (neuerNenner != 1 && neuerZaehler != 0 && neuerNenner != 0) {
-        Unsigned128 const g = ggTBetrag(betrag128(neuerZaehler), betrag128(neuerNenner));
+        Unsigned128 const g = ggT128(betrag128(neuerZaehler), betrag128(neuerNenner));
         if (g > 1) {
             neuerZaehler /= static_cast<__int128>(g);
             neuerNenner /= static_cast<__int128>(g);

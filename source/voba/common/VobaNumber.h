@@ -14,7 +14,9 @@
 
 #include "voba/common/VobaString.h"
 
+#include <bit>
 #include <cstdint>
+#include <utility>
 
 class VobaNumber {
 public:
@@ -102,24 +104,40 @@ public:
     }
 
     VobaNumber& operator+=(VobaNumber const& other) {
-        __int128 summeZaehler = 0;
-        __int128 summeNenner = 0;
         if (nenner == other.nenner) {
-            summeZaehler = static_cast<__int128>(zaehler) + other.zaehler;
-            summeNenner = nenner;
-        } else {
-            std::uint64_t const g = ggTBetrag(betrag(nenner), betrag(other.nenner));
-            if (g == 0) {
-                nenner = 0;
+            std::int64_t summe = 0;
+            if (!__builtin_add_overflow(zaehler, other.zaehler, &summe)) {
+                zaehler = summe;
                 kuerzen(true);
                 return *this;
             }
-            __int128 const eigenerFaktor = static_cast<__int128>(nenner) / static_cast<__int128>(g);
-            __int128 const andererFaktor = static_cast<__int128>(other.nenner) / static_cast<__int128>(g);
-            summeZaehler = static_cast<__int128>(zaehler) * andererFaktor + static_cast<__int128>(other.zaehler) * eigenerFaktor;
-            summeNenner = static_cast<__int128>(other.nenner) * eigenerFaktor;
+            setzeGekuerzt(static_cast<__int128>(zaehler) + other.zaehler, nenner);
+            return *this;
         }
-        setzeGekuerzt(summeZaehler, summeNenner);
+        std::uint64_t const g = ggTBetrag(betrag(nenner), betrag(other.nenner));
+        if (g == 0) {
+            nenner = 0;
+            kuerzen(true);
+            return *this;
+        }
+        std::int64_t const eigenerFaktor = geteilt(nenner, g);
+        std::int64_t const andererFaktor = geteilt(other.nenner, g);
+        std::int64_t links = 0;
+        std::int64_t rechts = 0;
+        std::int64_t summe = 0;
+        std::int64_t neuerNenner = 0;
+        if (!__builtin_mul_overflow(zaehler, andererFaktor, &links) &&
+            !__builtin_mul_overflow(other.zaehler, eigenerFaktor, &rechts) &&
+            !__builtin_add_overflow(links, rechts, &summe) &&
+            !__builtin_mul_overflow(other.nenner, eigenerFaktor, &neuerNenner)) {
+            zaehler = summe;
+            nenner = neuerNenner;
+            kuerzen(true);
+            return *this;
+        }
+        // Beyond 64 bits on the way: the reduced sum may still fit.
+        setzeGekuerzt(static_cast<__int128>(zaehler) * andererFaktor + static_cast<__int128>(other.zaehler) * eigenerFaktor,
+                      static_cast<__int128>(other.nenner) * eigenerFaktor);
         return *this;
     }
 
@@ -134,23 +152,13 @@ private:
     }
 
     // Stein's algorithm: halving instead of division.
-    template <class Unsigned>
-    static constexpr Unsigned ggTBetrag(Unsigned a, Unsigned b) {
+    static constexpr std::uint64_t ggTBetrag(std::uint64_t a, std::uint64_t b) {
         if (a == 0 || b == 0) return 0;
-        int k = 0;
-        while (((a | b) & 1) == 0) {
-            a >>= 1;
-            b >>= 1;
-            ++k;
-        }
-        while ((a & 1) == 0) a >>= 1;
+        int const k = std::countr_zero(a | b);
+        a >>= std::countr_zero(a);
         do {
-            while ((b & 1) == 0) b >>= 1;
-            if (a > b) {
-                Unsigned const t = a;
-                a = b;
-                b = t;
-            }
+            b >>= std::countr_zero(b);
+            if (a > b) std::swap(a, b);
             b -= a;
         } while (b != 0);
         return a << k;
@@ -166,9 +174,9 @@ private:
     // times this denominator, both divided by the denominators' common
     // divisor; exact in 128 bits. Both denominators are not 0.
     Kreuzprodukte kreuzprodukte(VobaNumber const& other) const {
-        auto const g = static_cast<__int128>(ggTBetrag(betrag(nenner), betrag(other.nenner)));
-        return {static_cast<__int128>(zaehler) * (static_cast<__int128>(other.nenner) / g),
-                static_cast<__int128>(other.zaehler) * (static_cast<__int128>(nenner) / g)};
+        std::uint64_t const g = ggTBetrag(betrag(nenner), betrag(other.nenner));
+        return {static_cast<__int128>(zaehler) * geteilt(other.nenner, g),
+                static_cast<__int128>(other.zaehler) * geteilt(nenner, g)};
     }
 
     // Stores the fraction reduced, or the undefined number when the reduced

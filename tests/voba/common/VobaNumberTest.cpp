@@ -275,6 +275,8 @@ TEST(VobaNumber, SumIsReducedAndUndefinedWhenItLeavesThe64BitRange) {
         {VobaNumber(0, 100), VobaNumber(1, 4), {1, 4}},
         {VobaNumber(-3, 4), VobaNumber(3, 4), {0, 4}},
         {VobaNumber(maxWert, 2), VobaNumber(maxWert, 2), {maxWert, 1}},
+        // 5 * 4611686018427387905 leaves 64 bits on the way, the reduced sum does not.
+        {VobaNumber(4611686018427387905, 6), VobaNumber(-7686143364045646507, 10), {2, 15}},
         {VobaNumber(-maxWert), VobaNumber(-1), {minWert, 1}},
         {VobaNumber(maxWert), VobaNumber(1), {0, 0}},
         {VobaNumber(minWert), VobaNumber(-1), {0, 0}},

@@ -20,7 +20,7 @@ TEST(VordruckId, EveryListedNameFindsItselfAtItsIndex) {
     };
     ASSERT_EQ(namen.size(), 70U);
     for (std::size_t i = 0; i < namen.size(); ++i) {
-        VordruckId const id(VobaString(namen[i]));
+        VordruckId const id{VobaString(namen[i])};
         EXPECT_EQ(id.getName(), namen[i]);
         EXPECT_EQ(id.getIndex(), static_cast<std::int32_t>(i)) << namen[i];
         EXPECT_TRUE(id.isBekannt()) << namen[i];
