@@ -23,7 +23,7 @@ public:
     // caller deletes.
     static VobaVersion* getProduktVersion();
 
-    // Part 0 to 3, first the most significant; 0 for any other index.
+    // The number at index 0 to 3, the most significant first; 0 for any other index.
     std::int32_t getTeil(int index) const;
 
     // The four parts joined by '.'.
