@@ -32,7 +32,7 @@ int main() {
     std::printf("Unterfallarten:\n");
     for (char const* text : {"10", "010", "ESt", "Bilanz", "KapEStA"}) zeigeUnterfallart(Unterfallart(text));
 
-    std::printf("Veranlagungszeiträume:\n");
+    std::printf("Veranlagungszeitraeume:\n");
     zeigeZeitraum("2009", "YYYY");
     zeigeZeitraum("200907", "YYYYMM");
     zeigeZeitraum("200942", "YYYYZZ");

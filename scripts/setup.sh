@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-          libgtest-dev libgmock-dev libbenchmark-dev liblog4cxx-dev libboost-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev liblog4cxx-dev libboost-dev
+          uuid-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "vobaplugin/VobaErweiterungsManager.h"
 
+#include "vobaplugin/VobaPlugin.h"
+
 #include <algorithm>
 
 VobaErweiterungsManager* VobaErweiterungsManager::getInstanz() {
@@ -68,4 +70,22 @@ std::vector<Unterfallart> VobaErweiterungsManager::getUnterfallarten(tag_erweite
         if (!bekannt) result.push_back(angebot.unterfallart);
     }
     return result;
+}
+
+void VobaErweiterungsManager::pluginRegistriert(VobaPlugin& plugin) {
+    auto* v1 = dynamic_cast<VobaPluginV1*>(&plugin);
+    if (v1 == nullptr) return;
+    for (auto const& angebot : v1->getAngebote()) {
+        if (auto* finanzamt = dynamic_cast<VobaFADatenServiceErweiterung*>(angebot.erweiterung)) {
+            registriere(finanzamt);
+        } else {
+            registriere(angebot.erweiterung, angebot.unterfallart, angebot.jahrVon, angebot.jahrBis);
+        }
+    }
+}
+
+void VobaErweiterungsManager::pluginEntfernt(VobaPlugin& plugin) {
+    auto* v1 = dynamic_cast<VobaPluginV1*>(&plugin);
+    if (v1 == nullptr) return;
+    for (auto const& angebot : v1->getAngebote()) entferne(angebot.erweiterung);
 }

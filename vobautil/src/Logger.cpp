@@ -114,13 +114,12 @@ void Log4cxx::endConstruct(VobaString const& name) { debug("Ende Konstruktor " +
 void Log4cxx::beginDestruct(VobaString const& name) { debug("Beginn Destruktor " + name); }
 void Log4cxx::endDestruct(VobaString const& name) { debug("Ende Destruktor " + name); }
 
-void Log4cxx::vobaLog(VobaString const& text, short level, VobaString const& quelle, int nummer) {
-    info(quelle + ": " + text + " (Level " + VobaString(std::to_string(level)) + ", Nummer " +
-         VobaString(std::to_string(nummer)) + ")");
+void Log4cxx::vobaLog(VobaString const& text, short, VobaString const& text2, int) {
+    info(text2.empty() ? text : text + ": " + text2);
 }
 
-void Log4cxx::vobaLog(char const* text, short level, char const* quelle, int nummer) {
-    vobaLog(VobaString(text != nullptr ? text : ""), level, VobaString(quelle != nullptr ? quelle : ""), nummer);
+void Log4cxx::vobaLog(char const* text, short level, char const* text2, int nummer) {
+    vobaLog(VobaString(text != nullptr ? text : ""), level, VobaString(text2 != nullptr ? text2 : ""), nummer);
 }
 
 }  // namespace log4cxx

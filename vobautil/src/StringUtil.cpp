@@ -157,3 +157,21 @@ VobaString vkRand(int count) {
     for (int i = 0; i < count; ++i) result.push_back(alphabet[pick(device)]);
     return result;
 }
+
+bool splitVersionInfo(VobaString const& version, VobaString& teil1, VobaString& teil2, VobaString& teil3,
+                      VobaString& teil4) {
+    VobaString* const teile[] = {&teil1, &teil2, &teil3, &teil4};
+    std::size_t anfang = 0;
+    int gefunden = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (anfang == std::string::npos) {
+            *teile[i] = "";
+            continue;
+        }
+        std::size_t const punkt = i < 3 ? version.find('.', anfang) : std::string::npos;
+        *teile[i] = VobaString(version.substr(anfang, punkt == std::string::npos ? std::string::npos : punkt - anfang));
+        ++gefunden;
+        anfang = punkt == std::string::npos ? std::string::npos : punkt + 1;
+    }
+    return gefunden == 4;
+}

@@ -17,11 +17,19 @@ constexpr char const* kategorie = "voba.common.Veranlagungszeitraum";
 constexpr char const* konstruktorName = "Veranlagungszeitraum()";
 constexpr char const* destruktorName = "Veranlagungszeitraum";
 
-// field = field * 10 + digit; a value that no longer fits makes the text unreadable.
+constexpr char const* meldungLaenge = "Ungültige String Länge"_latin9;
+constexpr char const* meldungNichtNumerisch = "Zeitraum nicht numerisch.";
+constexpr char const* meldungFormatangabe = "Ungültige Formatangabe: "_latin9;
+constexpr char const* meldungZuGross = "Zeitraum zu groß."_latin9;
+
+// field = field * 10 + digit; a value that no longer fits makes the text
+// unreadable and leaves the field as it was.
 void anhaengen(std::int32_t& feld, int ziffer) {
-    if (__builtin_mul_overflow(feld, 10, &feld) || __builtin_add_overflow(feld, ziffer, &feld)) {
-        throw InvalidFormatException("Zeitraum zu groß."_latin9);
+    std::int32_t neu = 0;
+    if (__builtin_mul_overflow(feld, 10, &neu) || __builtin_add_overflow(neu, ziffer, &neu)) {
+        throw InvalidFormatException(meldungZuGross);
     }
+    feld = neu;
 }
 
 std::int32_t quartalZu(std::int32_t zeitraum) {
@@ -85,18 +93,18 @@ void Veranlagungszeitraum::lesen(VobaString const& text, char const* muster) {
 
 void Veranlagungszeitraum::parseZeitraumString(VobaString const& text, char const* muster) {
     std::size_t const laenge = std::strlen(muster);
-    if (text.size() != laenge) throw InvalidFormatException("Ungültige String Länge"_latin9);
+    if (text.size() != laenge) throw InvalidFormatException(meldungLaenge);
 
     for (std::size_t i = 0; i < laenge; ++i) {
         char const zeichen = text[i];
-        if (zeichen < '0' || zeichen > '9') throw InvalidFormatException("Zeitraum nicht numerisch.");
+        if (zeichen < '0' || zeichen > '9') throw InvalidFormatException(meldungNichtNumerisch);
         int const ziffer = zeichen - '0';
         switch (muster[i]) {
             case 'T': anhaengen(tag, ziffer); break;
             case 'Y': anhaengen(jahr, ziffer); break;
             case 'M':
             case 'Z': anhaengen(zeitraum, ziffer); break;
-            default: throw InvalidFormatException("Ungültige Formatangabe: "_latin9 + VobaString(muster));
+            default: throw InvalidFormatException(meldungFormatangabe + VobaString(muster));
         }
     }
 

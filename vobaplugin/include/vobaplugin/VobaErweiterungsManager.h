@@ -1,9 +1,13 @@
 // The process-wide registry of the service extensions that plug-ins offer,
 // each for one kind of case and a range of years (the tax-office data
-// extension for none). The manager does not own the extensions: whoever
-// registers one keeps it alive until it is taken out again.
+// extension for none). Extensions come in directly through `registriere`
+// or with the plug-ins of the plug-in manager, which the extension manager
+// observes once it has been passed to VobaPluginManager::getInstanz. The
+// manager does not own the extensions: whoever registers one keeps it alive
+// until it is taken out again.
 #pragma once
 
+#include "vobaplugin/PluginObserver.h"
 #include "vobaplugin/VobaServiceErweiterung.h"
 #include "voba/common/Unterfallart.h"
 #include "voba/common/Veranlagungszeitraum.h"
@@ -11,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-class VobaErweiterungsManager {
+class VobaErweiterungsManager : public PluginObserver {
 public:
     // The one manager of the process; never null.
     static VobaErweiterungsManager* getInstanz();
@@ -44,6 +48,10 @@ public:
 
     // The kinds of case that extensions of the kind serve, in the order of offering, each once.
     std::vector<Unterfallart> getUnterfallarten(tag_erweiterung_typ const& typ) const;
+
+    // Offers the extensions of a VobaPluginV1, or takes them out; other plug-ins offer nothing.
+    void pluginRegistriert(VobaPlugin& plugin) override;
+    void pluginEntfernt(VobaPlugin& plugin) override;
 
 private:
     VobaErweiterungsManager() = default;

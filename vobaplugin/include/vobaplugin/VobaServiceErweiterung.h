@@ -4,8 +4,12 @@
 // The extension belongs to the plug-in that offers it.
 #pragma once
 
+#include "vobaplugin/Bedingung.h"
 #include "vobaplugin/ErweiterungsTyp.h"
 #include "vobautil/Service.h"
+
+#include <list>
+#include <memory>
 
 class VobaServiceErweiterung {
 public:
@@ -39,8 +43,15 @@ public:
     tag_erweiterung_typ getTyp() const override { return ERWEITERUNG_FINANZAMTSDATEN; }
 };
 
-// Lends the validation service of a kind of case and period.
+// Lends the validation service of a kind of case and period, with the
+// services that service needs and the conditions to run before and after it.
+// The extension owns its dependencies and conditions; the validation reads
+// the lists front to back and changes none of them.
 class VobaValidierungsServiceErweiterung : public VobaServiceErweiterung {
 public:
     tag_erweiterung_typ getTyp() const override { return ERWEITERUNG_VALIDIERUNG; }
+
+    std::list<Abhaengigkeit> abhaengigkeiten;
+    std::list<std::unique_ptr<Bedingung>> vorbedingungen;
+    std::list<std::unique_ptr<Bedingung>> nachbedingungen;
 };

@@ -43,10 +43,12 @@ public:
     void beginDestruct(voba::VobaString const& name);
     void endDestruct(voba::VobaString const& name);
 
-    // One line of the user's log: written at info level as
-    // "<quelle>: <text> (Level <level>, Nummer <nummer>)".
-    void vobaLog(voba::VobaString const& text, short level, voba::VobaString const& quelle, int nummer);
-    void vobaLog(char const* text, short level, char const* quelle, int nummer);
+    // One line of the user's log, written at info level: `text`, followed by
+    // ": " and `text2` when `text2` is not empty. Level and number are the
+    // caller's classification of the line; they do not appear in it. The
+    // second form takes null texts as empty ones.
+    void vobaLog(voba::VobaString const& text, short level, voba::VobaString const& text2, int nummer);
+    void vobaLog(char const* text, short level, char const* text2, int nummer);
 
 private:
     struct Impl;

@@ -47,3 +47,9 @@ voba::VobaString extractLeftToken(voba::VobaString& rest, voba::VobaString const
 // A text of `count` random characters out of 'A'-'Z', 'a'-'z' and '0'-'9',
 // drawn from the system's random device; no text for a count below 1.
 voba::VobaString vkRand(int count);
+
+// Splits a version text "a.b.c.d" at its first three dots into four part
+// texts; the fourth part keeps any further dots. Parts the text does not have
+// are empty. True when the text has all four parts.
+bool splitVersionInfo(voba::VobaString const& version, voba::VobaString& teil1, voba::VobaString& teil2,
+                      voba::VobaString& teil3, voba::VobaString& teil4);

@@ -1,0 +1,75 @@
+#include "support/TempHome.h"
+#include "vobautil/DirReader.h"
+#include "vobautil/FileUtil.h"
+#include "vobautil/SystemProperties.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using voba::VobaString;
+
+TEST(FileUtil, PathsJoinAndSplitAtSlashes) {
+    EXPECT_EQ(concatPath("/opt/voba", "printxml"), "/opt/voba/printxml");
+    EXPECT_EQ(concatPath("/opt/voba/", "printxml"), "/opt/voba/printxml");
+    EXPECT_EQ(concatPath("", "vk.ini"), "vk.ini");
+    EXPECT_EQ(getFullFilename("/var/log", "vobaVersion.lst"), "/var/log/vobaVersion.lst");
+    EXPECT_EQ(getOnlyPathOfFullFilename("/a/b/c.xml"), "/a/b");
+    EXPECT_EQ(getOnlyFilenameOfFullFilename("/a/b/c.xml"), "c.xml");
+    EXPECT_EQ(getOnlyPathOfFullFilename("c.xml"), "");
+    EXPECT_EQ(getOnlyFilenameOfFullFilename("c.xml"), "c.xml");
+    EXPECT_EQ(getAbsolutePath("/a/b/../c/./d"), "/a/c/d");
+    EXPECT_EQ(getAbsolutePath("x").front(), '/');
+}
+
+TEST(FileUtil, WrittenBytesAreReadBackWhole) {
+    voba::test::TempHome const home;
+    VobaString const pfad = concatPath(VobaString(home.path().string()), "daten.bin");
+    unsigned char const bytes[] = {'a', 0, 0xFC, 'z'};
+    ASSERT_TRUE(writeBinary2File(pfad, bytes, 4));
+    ASSERT_TRUE(appendBinary2File(pfad, bytes, 1));
+
+    unsigned char* gelesen = nullptr;
+    ASSERT_EQ(readBinaryFromFile(pfad, &gelesen), 5);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(gelesen), 5), std::string("a\0\xFCz" "a", 5));
+    std::free(gelesen);
+
+    ASSERT_TRUE(writeString2File(pfad, ""));
+    ASSERT_EQ(readBinaryFromFile(pfad, &gelesen), 0);
+    EXPECT_NE(gelesen, nullptr);
+    std::free(gelesen);
+}
+
+TEST(FileUtil, FailuresAreReportedNotCrashed) {
+    voba::test::TempHome const home;
+    unsigned char* gelesen = reinterpret_cast<unsigned char*>(&gelesen);
+    EXPECT_EQ(readBinaryFromFile(concatPath(VobaString(home.path().string()), "fehlt"), &gelesen), -1);
+    EXPECT_EQ(gelesen, nullptr);
+    EXPECT_EQ(readBinaryFromFile("x", nullptr), -1);
+    EXPECT_FALSE(writeString2File(concatPath(VobaString(home.path().string()), "kein/ordner"), "x"));
+    EXPECT_FALSE(writeBinary2File(concatPath(VobaString(home.path().string()), "neg"), nullptr, -1));
+    EXPECT_FALSE(appendBinary2File(concatPath(VobaString(home.path().string()), "null"), nullptr, 3));
+}
+
+TEST(DirReader, ListsMatchingFilesInByteOrderWithoutDirectories) {
+    voba::test::TempHome const home;
+    for (char const* name : {"b.xml", "a.XML", "c.txt", "ohnepunkt"}) home.schreibe(name, "x");
+    std::filesystem::create_directory(home.path() / "unter.xml");
+    VobaString const verzeichnis(home.path().string());
+
+    EXPECT_EQ(DirReader(verzeichnis, "*.*").getFiles(),
+              std::vector<VobaString>({"a.XML", "b.xml", "c.txt", "ohnepunkt"}));
+    EXPECT_EQ(DirReader(verzeichnis, "*.xml").getFiles(), std::vector<VobaString>({"b.xml"}));
+    EXPECT_EQ(DirReader(verzeichnis, "?.txt").getFiles(), std::vector<VobaString>({"c.txt"}));
+    EXPECT_TRUE(DirReader(concatPath(verzeichnis, "fehlt"), "*.*").getFiles().empty());
+}
+
+TEST(SystemProperties, HomeComesFromVobaHome) {
+    voba::test::TempHome const home;
+    EXPECT_EQ(getSystemPropertyVobaHome(), home.path().string());
+    EXPECT_FALSE(getSystemPropertyTempHome().empty());
+}

@@ -1,0 +1,28 @@
+// Functions on paths and files. Paths are texts with '/' between their parts.
+// A buffer that readBinaryFromFile hands out belongs to the caller, who
+// releases it with free().
+#pragma once
+
+#include "voba/common/VobaString.h"
+
+#include <cstdint>
+
+// The directory and the name joined by one '/'; an empty directory gives the name alone.
+voba::VobaString concatPath(voba::VobaString const& verzeichnis, voba::VobaString const& name);
+// The full name of a file in a directory, joined as concatPath joins them.
+voba::VobaString getFullFilename(voba::VobaString const& verzeichnis, voba::VobaString const& dateiName);
+// The path made absolute against the current directory, with "." and ".." resolved.
+voba::VobaString getAbsolutePath(voba::VobaString const& pfad);
+// The part before the last '/' (empty when there is none), and the part after it.
+voba::VobaString getOnlyPathOfFullFilename(voba::VobaString const& voll);
+voba::VobaString getOnlyFilenameOfFullFilename(voba::VobaString const& voll);
+
+// Reads the whole file into a new buffer of its length (at least one byte
+// allocated) and returns the length; -1 when the file cannot be read or is
+// longer than 2^31 - 1 bytes, and then *buffer is null.
+std::int32_t readBinaryFromFile(voba::VobaString const& pfad, unsigned char** buffer);
+// Create or empty the file and write the bytes; true on success.
+bool writeString2File(voba::VobaString const& pfad, voba::VobaString const& text);
+bool writeBinary2File(voba::VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge);
+// Append the bytes, creating the file when it is missing; true on success.
+bool appendBinary2File(voba::VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge);

@@ -1,0 +1,81 @@
+#include "vobautil/FileUtil.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+using voba::VobaString;
+
+VobaString concatPath(VobaString const& verzeichnis, VobaString const& name) {
+    if (verzeichnis.empty()) return name;
+    if (verzeichnis.back() == '/') return verzeichnis + name;
+    return verzeichnis + "/" + name;
+}
+
+VobaString getFullFilename(VobaString const& verzeichnis, VobaString const& dateiName) {
+    return concatPath(verzeichnis, dateiName);
+}
+
+VobaString getAbsolutePath(VobaString const& pfad) {
+    std::error_code error;
+    auto const absolut = std::filesystem::absolute(std::filesystem::path(std::string(pfad)), error);
+    if (error) return pfad;
+    return VobaString(absolut.lexically_normal().string());
+}
+
+VobaString getOnlyPathOfFullFilename(VobaString const& voll) {
+    std::size_t const schraeg = voll.rfind('/');
+    return schraeg == std::string::npos ? VobaString() : VobaString(voll.substr(0, schraeg));
+}
+
+VobaString getOnlyFilenameOfFullFilename(VobaString const& voll) {
+    std::size_t const schraeg = voll.rfind('/');
+    return schraeg == std::string::npos ? voll : VobaString(voll.substr(schraeg + 1));
+}
+
+std::int32_t readBinaryFromFile(VobaString const& pfad, unsigned char** buffer) {
+    if (buffer == nullptr) return -1;
+    *buffer = nullptr;
+    std::ifstream in(std::string(pfad), std::ios::binary | std::ios::ate);
+    if (!in) return -1;
+    std::streamoff const laenge = in.tellg();
+    if (laenge < 0 || laenge > std::numeric_limits<std::int32_t>::max()) return -1;
+    in.seekg(0);
+    auto* daten = static_cast<unsigned char*>(std::malloc(laenge > 0 ? static_cast<std::size_t>(laenge) : 1));
+    if (daten == nullptr) return -1;
+    if (!in.read(reinterpret_cast<char*>(daten), laenge)) {
+        std::free(daten);
+        return -1;
+    }
+    *buffer = daten;
+    return static_cast<std::int32_t>(laenge);
+}
+
+namespace {
+
+bool schreibe(VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge, std::ios::openmode modus) {
+    if (laenge < 0 || (bytes == nullptr && laenge > 0)) return false;
+    std::ofstream out(std::string(pfad), std::ios::binary | modus);
+    if (!out) return false;
+    if (laenge > 0) out.write(reinterpret_cast<char const*>(bytes), laenge);
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool writeString2File(VobaString const& pfad, VobaString const& text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return false;
+    return schreibe(pfad, reinterpret_cast<unsigned char const*>(text.data()), static_cast<std::int32_t>(text.size()),
+                    std::ios::trunc);
+}
+
+bool writeBinary2File(VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge) {
+    return schreibe(pfad, bytes, laenge, std::ios::trunc);
+}
+
+bool appendBinary2File(VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge) {
+    return schreibe(pfad, bytes, laenge, std::ios::app);
+}
