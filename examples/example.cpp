@@ -1,6 +1,5 @@
 // A caller of the library: reads kinds of case and assessment periods and
 // prints what the library makes of them.
-#include "voba/common/Latin9.h"
 #include "voba/common/Unterfallart.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/common/Veranlagungszeitraum.h"
@@ -8,8 +7,6 @@
 #include "voba/common/VobaRuntime.h"
 
 #include <cstdio>
-
-using namespace voba::literals;
 
 namespace {
 
@@ -35,7 +32,7 @@ int main() {
     std::printf("Unterfallarten:\n");
     for (char const* text : {"10", "010", "ESt", "Bilanz", "KapEStA"}) zeigeUnterfallart(Unterfallart(text));
 
-    std::fputs("Veranlagungszeiträume:\n"_latin9, stdout);
+    std::printf("Veranlagungszeitraeume:\n");
     zeigeZeitraum("2009", "YYYY");
     zeigeZeitraum("200907", "YYYYMM");
     zeigeZeitraum("200942", "YYYYZZ");

@@ -37,3 +37,28 @@ TEST(VobaVersion, ProductVersionIsANewObjectForTheCaller) {
     EXPECT_NE(erste->toString(), "0.0.0.0");
     EXPECT_EQ(VobaVersion(erste->toString()), *erste);
 }
+
+#include "support/TempHome.h"
+
+#include <filesystem>
+
+TEST(VobaVersion, SharedLibraryVersionComesFromTheFileItsLinksLeadTo) {
+    voba::test::TempHome const home;
+    home.schreibe("libkomponente.so.2.3.1", "x");
+    std::filesystem::create_symlink("libkomponente.so.2.3.1", home.path() / "libkomponente.so");
+    home.schreibe("ohne.so", "x");
+
+    voba::VobaString produkt("nicht vorhanden");
+    voba::VobaString datei("nicht vorhanden");
+    EXPECT_TRUE(getSharedLibVersionInfo("libkomponente.so", produkt, datei));
+    EXPECT_EQ(produkt, "2.3.1.0");
+    EXPECT_EQ(datei, "2.3.1.0");
+
+    voba::VobaString p2("nicht vorhanden");
+    voba::VobaString d2("nicht vorhanden");
+    EXPECT_FALSE(getSharedLibVersionInfo("ohne.so", p2, d2));
+    EXPECT_FALSE(getSharedLibVersionInfo("fehlt.so", p2, d2));
+    EXPECT_FALSE(getSharedLibVersionInfo((home.path() / "fehlt.so.1").string(), p2, d2));
+    EXPECT_EQ(p2, "nicht vorhanden");
+    EXPECT_EQ(d2, "nicht vorhanden");
+}

@@ -1,6 +1,9 @@
 #include "vobautil/VobaVersion.h"
 
 #include "vobautil/StringUtil.h"
+#include "vobautil/SystemProperties.h"
+
+#include <filesystem>
 
 using voba::VobaString;
 
@@ -27,4 +30,23 @@ std::int32_t VobaVersion::getTeil(int index) const {
 
 VobaString VobaVersion::toString() const {
     return int2String(teile[0]) + "." + int2String(teile[1]) + "." + int2String(teile[2]) + "." + int2String(teile[3]);
+}
+
+bool getSharedLibVersionInfo(VobaString const& datei, VobaString& produktVersion, VobaString& dateiVersion) {
+    std::filesystem::path pfad{std::string(datei)};
+    if (!pfad.has_parent_path()) pfad = std::filesystem::path(std::string(getSystemPropertyVobaHome())) / pfad;
+    std::error_code fehler;
+    std::filesystem::path const ziel = std::filesystem::canonical(pfad, fehler);
+    if (fehler || !std::filesystem::is_regular_file(ziel, fehler)) return false;
+    std::string const name = ziel.filename().string();
+    std::size_t const so = name.rfind(".so.");
+    if (so == std::string::npos || so + 4 >= name.size()) return false;
+    VobaString const versionText(name.substr(so + 4));
+    for (char c : versionText) {
+        if ((c < '0' || c > '9') && c != '.') return false;
+    }
+    VobaString const text = VobaVersion(versionText).toString();
+    produktVersion = text;
+    dateiVersion = text;
+    return true;
 }

@@ -32,7 +32,7 @@ TEST(VobaRuntime, IsMadeOnceAndRegisteredUnderItsKey) {
 }
 
 TEST(VobaRuntime, TracesTheFirstAndLaterRequests) {
-    LogCapture const capture(runtimeKey);
+    LogCapture capture(runtimeKey);
     VobaRuntime::getRuntime();
     std::vector<VobaString> const ersterAufruf = {
         "Beginn Methode VobaRuntime::getRuntime",
@@ -44,7 +44,7 @@ TEST(VobaRuntime, TracesTheFirstAndLaterRequests) {
     };
     EXPECT_EQ(capture.getTexte(LogLevel::Debug), ersterAufruf);
 
-    const_cast<LogCapture&>(capture).leeren();
+    capture.leeren();
     VobaRuntime::getRuntime();
     std::vector<VobaString> const spaeter = {"Beginn Methode VobaRuntime::getRuntime", "Hole VobaRuntime Instanz",
                                              "Ende Methode VobaRuntime::getRuntime"};

@@ -23,7 +23,7 @@ public:
     // caller deletes.
     static VobaVersion* getProduktVersion();
 
-    // Part 0 to 3, first the most significant; 0 for any other index.
+    // The number at index 0 to 3, the most significant first; 0 for any other index.
     std::int32_t getTeil(int index) const;
 
     // The four parts joined by '.'.
@@ -35,3 +35,12 @@ public:
 private:
     std::array<std::int32_t, 4> teile {};
 };
+
+// The version of a shared library file. A bare name is looked up in the home
+// directory (getSystemPropertyVobaHome). Linux libraries carry their version
+// in the name of the file that their links lead to ("libx.so.1.2.3"); that
+// version, as VobaVersion writes it, becomes both the product and the file
+// version. False, with the two texts unchanged, when the file is missing or
+// its name carries no version.
+bool getSharedLibVersionInfo(voba::VobaString const& datei, voba::VobaString& produktVersion,
+                             voba::VobaString& dateiVersion);

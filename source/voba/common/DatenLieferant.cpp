@@ -1,0 +1,3 @@
+#include "voba/common/DatenLieferant.h"
+
+DatenLieferant::~DatenLieferant() = default;

@@ -1,0 +1,237 @@
+// The hash map of the common layer: separate chaining with a fixed list of
+// prime bucket counts, growth before every insert and new entries at the head
+// of their chain. These rules fix the order in which the map is walked, and
+// the field value store hands that order to its callers, so they are part of
+// the map's contract:
+// - a new map has the first listed bucket count not below its size hint
+//   (193 for the default hint of 100);
+// - an insert first grows the map when its size plus one exceeds the bucket
+//   count, relinking the nodes bucket by bucket from 0 upward, each chain from
+//   its head, each node to the head of its new chain; then it puts a key that
+//   is not yet present at the head of its bucket's chain;
+// - iteration walks the buckets from 0 upward, each chain from its head.
+// The map owns its nodes with their keys and values; it never deletes what a
+// pointer value points to. Nodes are never copied or moved when the map
+// grows, so references to elements stay valid; an insert that grows the map
+// invalidates iterators.
+#pragma once
+
+#include "voba/common/VobaHash.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace voba::common {
+
+namespace hashmap_detail {
+
+inline constexpr std::array<std::size_t, 28> bucketAnzahlen = {
+    53ULL,        97ULL,        193ULL,       389ULL,       769ULL,        1543ULL,       3079ULL,
+    6151ULL,      12289ULL,     24593ULL,     49157ULL,     98317ULL,      196613ULL,     393241ULL,
+    786433ULL,    1572869ULL,   3145739ULL,   6291469ULL,   12582917ULL,   25165843ULL,   50331653ULL,
+    100663319ULL, 201326611ULL, 402653189ULL, 805306457ULL, 1610612741ULL, 3221225473ULL, 4294967291ULL};
+
+// The first listed count not below the wanted size, or the last one.
+inline std::size_t bucketAnzahlFuer(std::size_t gewuenscht) {
+    auto const it = std::lower_bound(bucketAnzahlen.begin(), bucketAnzahlen.end(), gewuenscht);
+    return it == bucketAnzahlen.end() ? bucketAnzahlen.back() : *it;
+}
+
+}  // namespace hashmap_detail
+
+template <class Key, class Value, class Hash = voba::common::hash<Key>, class Equal = std::equal_to<Key>,
+          class Alloc = std::allocator<std::pair<Key const, Value>>>
+class VobaHashmap {
+    struct Node;
+
+    template <bool Konstant>
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::pair<Key const, Value>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<Konstant, value_type const*, value_type*>;
+        using reference = std::conditional_t<Konstant, value_type const&, value_type&>;
+
+        Iterator() = default;
+        // An iterator converts to a const iterator.
+        template <bool AndererKonstant, class = std::enable_if_t<Konstant && !AndererKonstant>>
+        Iterator(Iterator<AndererKonstant> const& other)
+            : map(other.map), bucket(other.bucket), node(other.node) {}
+
+        reference operator*() const { return node->paar; }
+        pointer operator->() const { return &node->paar; }
+
+        Iterator& operator++() {
+            node = node->next;
+            if (node == nullptr) {
+                for (++bucket; bucket < map->buckets.size(); ++bucket) {
+                    if (map->buckets[bucket] != nullptr) {
+                        node = map->buckets[bucket];
+                        break;
+                    }
+                }
+            }
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator vorher = *this;
+            ++*this;
+            return vorher;
+        }
+
+        friend bool operator==(Iterator const& a, Iterator const& b) { return a.node == b.node; }
+
+    private:
+        friend class VobaHashmap;
+        template <bool>
+        friend class Iterator;
+
+        Iterator(VobaHashmap const* map, std::size_t bucket, Node* node) : map(map), bucket(bucket), node(node) {}
+
+        VobaHashmap const* map = nullptr;
+        std::size_t bucket = 0;
+        Node* node = nullptr;
+    };
+
+public:
+    using key_type = Key;
+    using mapped_type = Value;
+    using value_type = std::pair<Key const, Value>;
+    using size_type = std::size_t;
+    using hasher = Hash;
+    using key_equal = Equal;
+    using allocator_type = Alloc;
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+
+    explicit VobaHashmap(size_type groessenHinweis = 100, Alloc const& alloc = Alloc())
+        : nodeAlloc(alloc), buckets(hashmap_detail::bucketAnzahlFuer(groessenHinweis), nullptr, BucketAlloc(alloc)) {}
+    VobaHashmap(VobaHashmap const&) = delete;
+    VobaHashmap& operator=(VobaHashmap const&) = delete;
+    virtual ~VobaHashmap() { clear(); }
+
+    // The element with the pair's key and whether it was inserted now; an
+    // existing element keeps its value.
+    std::pair<iterator, bool> insert(value_type const& paar) { return einfuegen(paar.first, paar); }
+
+    // The value of the key, inserted value-initialised when the key is missing.
+    Value& operator[](Key const& key) {
+        return einfuegen(key, std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>())
+            .first->second;
+    }
+
+    iterator find(Key const& key) {
+        std::size_t const b = bucketVon(key);
+        return iterator(this, b, suchen(b, key));
+    }
+    const_iterator find(Key const& key) const {
+        std::size_t const b = bucketVon(key);
+        return const_iterator(this, b, suchen(b, key));
+    }
+
+    iterator begin() { return erster<false>(); }
+    iterator end() { return iterator(); }
+    const_iterator begin() const { return erster<true>(); }
+    const_iterator end() const { return const_iterator(); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+    size_type size() const { return anzahl; }
+    bool empty() const { return anzahl == 0; }
+    size_type bucket_count() const { return buckets.size(); }
+
+    // Destroys every element; the bucket count stays.
+    void clear() {
+        for (Node*& kopf : buckets) {
+            while (kopf != nullptr) {
+                Node* const node = kopf;
+                kopf = node->next;
+                NodeTraits::destroy(nodeAlloc, node);
+                NodeTraits::deallocate(nodeAlloc, node, 1);
+            }
+        }
+        anzahl = 0;
+    }
+
+private:
+    struct Node {
+        template <class... Args>
+        explicit Node(Args&&... args) : paar(std::forward<Args>(args)...) {}
+
+        Node* next = nullptr;
+        value_type paar;
+    };
+
+    using NodeAlloc = typename std::allocator_traits<Alloc>::template rebind_alloc<Node>;
+    using NodeTraits = std::allocator_traits<NodeAlloc>;
+    using BucketAlloc = typename std::allocator_traits<Alloc>::template rebind_alloc<Node*>;
+
+    std::size_t bucketVon(Key const& key) const { return static_cast<std::size_t>(hashFunktion(key)) % buckets.size(); }
+
+    Node* suchen(std::size_t bucket, Key const& key) const {
+        for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
+            if (gleich(node->paar.first, key)) return node;
+        }
+        return nullptr;
+    }
+
+    template <class... Args>
+    std::pair<iterator, bool> einfuegen(Key const& key, Args&&... args) {
+        wachsen(anzahl + 1);
+        std::size_t const b = bucketVon(key);
+        if (Node* const vorhanden = suchen(b, key)) return {iterator(this, b, vorhanden), false};
+        Node* const node = NodeTraits::allocate(nodeAlloc, 1);
+        try {
+            NodeTraits::construct(nodeAlloc, node, std::forward<Args>(args)...);
+        } catch (...) {
+            NodeTraits::deallocate(nodeAlloc, node, 1);
+            throw;
+        }
+        node->next = buckets[b];
+        buckets[b] = node;
+        ++anzahl;
+        return {iterator(this, b, node), true};
+    }
+
+    void wachsen(size_type gewuenscht) {
+        size_type const alt = buckets.size();
+        if (gewuenscht <= alt) return;
+        size_type const neu = hashmap_detail::bucketAnzahlFuer(gewuenscht);
+        if (neu <= alt) return;
+        std::vector<Node*, BucketAlloc> neueBuckets(neu, nullptr, buckets.get_allocator());
+        for (Node*& kopf : buckets) {
+            while (kopf != nullptr) {
+                Node* const node = kopf;
+                kopf = node->next;
+                std::size_t const ziel = static_cast<std::size_t>(hashFunktion(node->paar.first)) % neu;
+                node->next = neueBuckets[ziel];
+                neueBuckets[ziel] = node;
+            }
+        }
+        buckets.swap(neueBuckets);
+    }
+
+    template <bool Konstant>
+    Iterator<Konstant> erster() const {
+        for (std::size_t b = 0; b < buckets.size(); ++b) {
+            if (buckets[b] != nullptr) return Iterator<Konstant>(this, b, buckets[b]);
+        }
+        return Iterator<Konstant>();
+    }
+
+    [[no_unique_address]] Hash hashFunktion;
+    [[no_unique_address]] Equal gleich;
+    [[no_unique_address]] NodeAlloc nodeAlloc;
+    std::vector<Node*, BucketAlloc> buckets;
+    size_type anzahl = 0;
+};
+
+}  // namespace voba::common

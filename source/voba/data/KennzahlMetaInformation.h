@@ -1,0 +1,98 @@
+// The metadata of one field of a form for one kind of case and assessment
+// period. The library never fills one itself: a caller makes an empty record,
+// hands it with a field key to the field information service, and the
+// plug-in behind that service fills it through the setters. The formal check
+// reads the maximum length, the EingefKZ marker, the highest row index, the
+// leading-zero flag and the format letter. The record owns all its members
+// except the logger, which belongs to the utility library (and may be null).
+// The setters trace their begin and end at debug level; nothing else logs.
+#pragma once
+
+#include "voba/common/FeldFormat.h"
+#include "voba/common/Unterfallart.h"
+#include "voba/common/Veranlagungszeitraum.h"
+#include "voba/common/VobaString.h"
+
+#include <cstdint>
+
+namespace log4cxx {
+class Log4cxx;
+}
+
+namespace voba::data {
+
+// A marker of a field; the formal check reports every value of a field whose
+// record carries 1.
+enum voba_eingef_kennzahl_t : std::int32_t {};
+
+class KennzahlMetaInformation {
+public:
+    // The kind of case "notset", the default period and format, empty texts,
+    // all numbers 0 and both flags false.
+    KennzahlMetaInformation();
+    KennzahlMetaInformation(Unterfallart const& unterfallart, Veranlagungszeitraum const& veranlagungszeitraum,
+                            voba::VobaString const& feldName, std::uint32_t const& lfdNrVordruck,
+                            std::uint32_t const& zeilenindex, FeldFormat const& format, std::uint32_t const& maxMZI,
+                            voba::VobaString const& vordruckName, std::uint32_t const& maxLaenge);
+    KennzahlMetaInformation(KennzahlMetaInformation const&) = default;
+    KennzahlMetaInformation& operator=(KennzahlMetaInformation const&) = default;
+    virtual ~KennzahlMetaInformation();
+
+    void setVeranlagungszeitraum(Veranlagungszeitraum const& zeitraum);
+    void setVordruckName(voba::VobaString const& name);
+    void setZeilenindex(std::uint32_t const& index);
+    void setMaxMZI(std::uint32_t const& maxMZI);
+    void setEingefKZ(voba_eingef_kennzahl_t const& eingefKZ);
+    // 0 is stored as 0; the formal check reads it as no limit of its own.
+    void setMaxLaenge(std::int32_t const& maxLaenge);
+    void setSonderDruck(voba::VobaString const& sonderDruck);
+    void setHatFuehrende0(bool hatFuehrende0);
+    void setFormat(FeldFormat const& format);
+    // Also sets hatKennzahl: whether the text is not empty.
+    void setKennzahl(voba::VobaString const& kennzahl);
+    void setUntersachbereich(voba::VobaString const& untersachbereich);
+    void setSachbereich(voba::VobaString const& sachbereich);
+    void setLfdNrVordruck(std::uint32_t const& lfdNrVordruck);
+    void setFeldName(voba::VobaString const& feldName);
+
+    Unterfallart const& getUnterfallart() const { return unterfallart; }
+    Veranlagungszeitraum const& getVeranlagungszeitraum() const { return veranlagungszeitraum; }
+    voba::VobaString const& getFeldName() const { return FeldName; }
+    std::uint32_t getLfdNrVordruck() const { return LfdNrVordruck; }
+    std::int32_t getMaxLaenge() const { return MaxLaenge; }
+    voba::VobaString const& getSonderDruck() const { return SonderDruck; }
+    std::uint32_t getMaxMZI() const { return MaxMZI; }
+    voba_eingef_kennzahl_t getEingefKZ() const { return EingefKZ; }
+    voba::VobaString const& getSachbereich() const { return Sachbereich; }
+    voba::VobaString const& getUntersachbereich() const { return Untersachbereich; }
+    voba::VobaString const& getKennzahl() const { return Kennzahl; }
+    std::uint32_t getZeilenindex() const { return Zeilenindex; }
+    voba::VobaString const& getVordruckName() const { return VordruckName; }
+    bool getHatFuehrende0() const { return HatFuehrende0; }
+    bool hatKennzahl() const { return HatKennzahl; }
+    FeldFormat const& getFormat() const { return Format; }
+
+private:
+    void beginne(char const* methode) const;
+    void beende(char const* methode) const;
+
+    Unterfallart unterfallart;
+    Veranlagungszeitraum veranlagungszeitraum;
+    voba::VobaString FeldName;
+    std::uint32_t LfdNrVordruck = 0;
+    std::int32_t MaxLaenge = 0;
+    voba::VobaString SonderDruck;
+    std::uint32_t MaxMZI = 0;
+    voba_eingef_kennzahl_t EingefKZ {};
+    voba::VobaString Sachbereich;
+    voba::VobaString Untersachbereich;
+    voba::VobaString Kennzahl;
+    std::uint32_t Zeilenindex = 0;
+    voba::VobaString VordruckName;
+    bool HatFuehrende0 = false;
+    bool HatKennzahl = false;
+    FeldFormat Format;
+    log4cxx::Log4cxx* logger;
+};
+
+}  // namespace voba::data
