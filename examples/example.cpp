@@ -1,12 +1,19 @@
-// A caller of the library: reads kinds of case and assessment periods and
-// prints what the library makes of them.
+// A caller of the library: reads kinds of case and assessment periods,
+// prints what the library makes of them, and shows the field information
+// that the installed sample plug-in gives for the income-tax declaration
+// 2024 (scripts/run-example.sh points the library at the build's plug-ins).
+#include "voba/common/FeldFormat.h"
+#include "voba/common/Formular.h"
 #include "voba/common/Unterfallart.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/common/Veranlagungszeitraum.h"
 #include "voba/common/VobaException.h"
 #include "voba/common/VobaRuntime.h"
+#include "voba/data/KennzahlMetaInformation.h"
+#include "voba/service/VobaUfaVzDatenService.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -24,6 +31,36 @@ void zeigeZeitraum(char const* text, char const* muster) {
     std::printf("  %-9s %-8s Art %d  Jahr %d  Zeitraum %2d  Tag %2d  Quartal %d\n", text, muster,
                 zeitraum.getZeitraumArt(), zeitraum.getJahr(), zeitraum.getZeitraum(), zeitraum.getTag(),
                 zeitraum.getQuartal());
+}
+
+void zeigeFeldinformation() {
+    Veranlagungszeitraum const jahr2024(2024, "YYYY");
+    std::unique_ptr<voba::service::VobaUfaVzDatenService> const feldInfo(
+        voba::service::getUfaVzDatenService(voba::unterfallarten::EST, jahr2024));
+    if (feldInfo == nullptr) {
+        std::printf("Keine Feldinformation zu ESt 2024: kein Plugin geladen.\n");
+        return;
+    }
+    std::printf("Vordrucke ESt 2024:\n");
+    for (auto const& formular : feldInfo->getFormularReihenfolge()) {
+        std::printf("  %u %-7s bis %2u Exemplare, USB bis %u\n", static_cast<unsigned>(formular.getReihenfolge()),
+                    formular.getName().c_str(), formular.getMaxLfdNrVordruck(), formular.getMaxUSB());
+    }
+    std::printf("Felder ESt 2024:\n");
+    for (char const* feldkennung : {"0100101", "0100201", "0100401", "0100601", "0200201", "0500101", "0500401",
+                                    "0999999"}) {
+        voba::data::KennzahlMetaInformation info;
+        if (!feldInfo->getKennzahlMetaInformationen(feldkennung, 0, 1, 1, info)) {
+            std::printf("  %s unbekannt\n", feldkennung);
+            continue;
+        }
+        FeldFormat const& format = info.getFormat();
+        std::printf("  %s Format %c (Art %d, %2d Nachkommastellen)  Vordruck %-7s  max. Laenge %2d  Zeilen %u  "
+                    "fuehrende 0: %-4s  Kennzahl %s\n",
+                    feldkennung, format.getFormat(), format.getFormatTyp(), format.getAnzahlDecimalStellen(),
+                    info.getVordruckName().c_str(), info.getMaxLaenge(), info.getMaxMZI(),
+                    info.getHatFuehrende0() ? "ja" : "nein", info.getKennzahl().c_str());
+    }
 }
 
 }  // namespace
@@ -47,5 +84,6 @@ int main() {
     }
 
     std::printf("Betriebsmodus: %d\n", voba::common::VobaRuntime::getRuntime()->getBetriebsModus());
+    zeigeFeldinformation();
     return 0;
 }

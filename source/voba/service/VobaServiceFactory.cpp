@@ -5,6 +5,7 @@
 #include "voba/print/VobaPrintXMLServiceImpl.h"
 #include "voba/service/impl/VobaFehlerTextServiceImpl.h"
 #include "voba/service/impl/VobaFinanzamtsDatenServiceImplLocal.h"
+#include "voba/service/impl/VobaMasterDatenServiceImpl.h"
 #include "vobautil/Logger.h"
 
 #include <array>
@@ -29,6 +30,7 @@ constexpr std::array<char const*, 5> serviceNamen = {
 Service* erzeuge(std::uint32_t nummer) {
     switch (nummer) {
         case SERVICE_MASTER_VALIDIERUNG: return new VobaMasterValidierungsServiceImpl();
+        case SERVICE_MASTER_DATEN: return new impl::VobaMasterDatenServiceImpl();
         case SERVICE_PRINT_XML: return new VobaPrintXMLServiceImpl();
         case SERVICE_FEHLER_TEXT: return new impl::VobaFehlerTextServiceImpl();
         case SERVICE_FINANZAMTS_DATEN: return impl::VobaFinanzamtsDatenServiceImplLocal::create();
@@ -60,6 +62,10 @@ Service* VobaServiceFactory::getService(voba_service_typ_t typ) {
 
 VobaMasterValidierungsService* getMasterValidierungsService() {
     return dynamic_cast<VobaMasterValidierungsService*>(VobaServiceFactory::getService(SERVICE_MASTER_VALIDIERUNG));
+}
+
+VobaMasterDatenService* getMasterDatenService() {
+    return dynamic_cast<VobaMasterDatenService*>(VobaServiceFactory::getService(SERVICE_MASTER_DATEN));
 }
 
 VobaPrintXMLService* getPrintXMLService() {

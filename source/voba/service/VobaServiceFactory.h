@@ -15,6 +15,7 @@ class VobaPrintXMLService;
 namespace voba::service {
 
 class VobaMasterValidierungsService;
+class VobaMasterDatenService;
 class VobaFehlerTextDatenService;
 class VobaFinanzamtsDatenService;
 
@@ -34,6 +35,7 @@ public:
 
 // Each gives the service of its number as its interface, or null.
 VobaMasterValidierungsService* getMasterValidierungsService();
+VobaMasterDatenService* getMasterDatenService();
 VobaPrintXMLService* getPrintXMLService();
 VobaFehlerTextDatenService* getFehlerTextDatenService();
 VobaFinanzamtsDatenService* getFinanzamtsDatenService();

@@ -5,6 +5,7 @@
 #include "voba/print/VobaPrintXMLService.h"
 #include "voba/service/VobaFehlerTextDatenService.h"
 #include "voba/service/VobaFinanzamtsDatenService.h"
+#include "voba/service/VobaMasterDatenService.h"
 #include "vobautil/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ struct ServiceFall {
 std::vector<ServiceFall> const serviceFaelle = {
     {SERVICE_MASTER_VALIDIERUNG, "voba.service.VobaMasterValidierungsService",
      [] { return static_cast<Service*>(getMasterValidierungsService()); }},
+    {SERVICE_MASTER_DATEN, "voba.service.VobaMasterDatenService",
+     [] { return static_cast<Service*>(getMasterDatenService()); }},
     {SERVICE_PRINT_XML, "voba.service.VobaPrintXMLService", [] { return static_cast<Service*>(getPrintXMLService()); }},
     {SERVICE_FEHLER_TEXT, "voba.service.VobaFehlerTextService",
      [] { return static_cast<Service*>(getFehlerTextDatenService()); }},
