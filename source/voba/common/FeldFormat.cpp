@@ -1,6 +1,6 @@
 #include "voba/common/FeldFormat.h"
 
-#include "vobautil/DateFormat.h"
+#include "vobautil/DateFormatCheck.h"
 #include "vobautil/StringUtil.h"
 
 #include <cstring>

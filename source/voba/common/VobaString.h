@@ -77,4 +77,9 @@ inline VobaString operator+(VobaString const& left, std::string const& right) {
     return VobaString(static_cast<std::string const&>(left) + right);
 }
 
+inline VobaString operator+(VobaString const& left, std::string&& right) {
+    right.insert(0, left);
+    return VobaString(std::move(right));
+}
+
 }  // namespace voba

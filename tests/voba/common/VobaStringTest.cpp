@@ -60,6 +60,11 @@ TEST(VobaString, ConcatenationJoinsLeftThenRight) {
     EXPECT_EQ(links + "fall", "Steuerfall");
     EXPECT_EQ("Ein" + links, "EinSteuer");
     EXPECT_EQ(links + VobaString("nummer"), "Steuernummer");
+    EXPECT_EQ(links + std::to_string(10), "Steuer10");
+    EXPECT_EQ(std::to_string(10) + links, "10Steuer");
+    std::string const standard("satz");
+    EXPECT_EQ(links + standard, "Steuersatz");
+    EXPECT_EQ(standard + links, "satzSteuer");
 }
 
 TEST(VobaString, CopiesAreIndependent) {
