@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,25 +29,43 @@ public:
 
 }  // namespace
 
-TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheBuild) {
+TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseFromTheBuild) {
     struct Fall {
         char const* vkIni;     // null: no vk.ini
+        char const* umgebung;  // VOBA_PLUGIN_DIR, null: unset
         std::string erwartet;  // "<home>" stands for the home directory
     };
     std::vector<Fall> const faelle = {
-        {nullptr, VOBA_PLUGIN_DIR},
-        {"[ALLGEMEIN]\nx=1\n", VOBA_PLUGIN_DIR},
-        {"[PLUGINS]\nVerzeichnis=/opt/voba/plugins\n", "/opt/voba/plugins"},
-        {"[PLUGINS]\nVerzeichnis=erweiterungen\n", "<home>/erweiterungen"},
-        {"[PLUGINS]\nVerzeichnis=a/../b/\n", "<home>/b/"},
+        {nullptr, nullptr, VOBA_PLUGIN_DIR},
+        {nullptr, "", VOBA_PLUGIN_DIR},
+        {"[ALLGEMEIN]\nx=1\n", nullptr, VOBA_PLUGIN_DIR},
+        {nullptr, "/srv/plugins", "/srv/plugins"},
+        {nullptr, "eigene", "<home>/eigene"},
+        {"[PLUGINS]\nVerzeichnis=/opt/voba/plugins\n", nullptr, "/opt/voba/plugins"},
+        {"[PLUGINS]\nVerzeichnis=/opt/voba/plugins\n", "/srv/plugins", "/opt/voba/plugins"},
+        {"[PLUGINS]\nVerzeichnis=erweiterungen\n", nullptr, "<home>/erweiterungen"},
+        {"[PLUGINS]\nVerzeichnis=a/../b/\n", nullptr, "<home>/b/"},
     };
+    char const* vorher = std::getenv("VOBA_PLUGIN_DIR");
+    std::string const vorherigerWert = vorher != nullptr ? vorher : "";
     for (auto const& fall : faelle) {
         voba::test::TempHome const home;
         if (fall.vkIni != nullptr) home.schreibe("vk.ini", fall.vkIni);
+        if (fall.umgebung != nullptr) {
+            setenv("VOBA_PLUGIN_DIR", fall.umgebung, 1);
+        } else {
+            unsetenv("VOBA_PLUGIN_DIR");
+        }
         std::string erwartet = fall.erwartet;
         if (erwartet.rfind("<home>", 0) == 0) erwartet = home.path().string() + erwartet.substr(6);
         EXPECT_EQ(std::string(VobaPluginLader::getPluginVerzeichnis()), fs::path(erwartet).lexically_normal().string())
-            << (fall.vkIni != nullptr ? fall.vkIni : "no vk.ini");
+            << (fall.vkIni != nullptr ? fall.vkIni : "no vk.ini") << ", VOBA_PLUGIN_DIR "
+            << (fall.umgebung != nullptr ? fall.umgebung : "unset");
+    }
+    if (vorher != nullptr) {
+        setenv("VOBA_PLUGIN_DIR", vorherigerWert.c_str(), 1);
+    } else {
+        unsetenv("VOBA_PLUGIN_DIR");
     }
 }
 

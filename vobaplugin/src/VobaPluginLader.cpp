@@ -11,6 +11,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 constexpr char const* kategorie = "vobaplugin.VobaPluginLader";
 constexpr char const* einstellungsDatei = "vk.ini";
 constexpr char const* einstellungsSchluessel = "PLUGINS.Verzeichnis";
+constexpr char const* umgebungsVariable = "VOBA_PLUGIN_DIR";
 constexpr char const* bibliotheksEndung = ".so";
 
 bool endetAuf(std::string const& text, std::string const& endung) {
@@ -65,8 +67,11 @@ VobaString VobaPluginLader::getPluginVerzeichnis() {
         VobaString const handle = properties->load(einstellungsDatei);
         if (!handle.empty()) eingestellt = properties->get(handle, einstellungsSchluessel);
     }
-    std::filesystem::path verzeichnis(eingestellt.empty() ? std::string(VOBA_PLUGIN_STANDARDVERZEICHNIS)
-                                                          : std::string(eingestellt));
+    if (eingestellt.empty()) {
+        char const* umgebung = std::getenv(umgebungsVariable);
+        eingestellt = umgebung != nullptr && *umgebung != '\0' ? umgebung : VOBA_PLUGIN_STANDARDVERZEICHNIS;
+    }
+    std::filesystem::path verzeichnis{std::string(eingestellt)};
     if (verzeichnis.is_relative()) verzeichnis = std::filesystem::path(getSystemPropertyVobaHome()) / verzeichnis;
     std::error_code fehler;
     std::filesystem::path const absolut = std::filesystem::absolute(verzeichnis, fehler);

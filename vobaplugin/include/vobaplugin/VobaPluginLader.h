@@ -1,7 +1,7 @@
 // Loads the installed plug-ins. Plug-ins come from one directory only: the
-// key "PLUGINS.Verzeichnis" of "vk.ini", else the directory that the build
-// configured (VOBA_PLUGIN_DIR); a relative directory lies below the home
-// directory. Every regular file there whose name ends in ".so" is loaded by
+// key "PLUGINS.Verzeichnis" of "vk.ini", else the environment variable
+// VOBA_PLUGIN_DIR, else the directory that the build configured; a relative
+// directory lies below the home directory. Every regular file there whose name ends in ".so" is loaded by
 // its absolute path, in name order, and its registration function
 // (VobaPluginSchnittstelle.h) is called; nothing is searched elsewhere.
 // Loaded plug-ins stay loaded until the process ends, since the services

@@ -19,16 +19,6 @@ using Filter = voba::service::FinanzamtsDatenService::voba_finanzamt_filter_t;
 
 }  // namespace
 
-VobaFinanzamtsDatenServiceImpl::Leihe::~Leihe() {
-    if (erweiterung != nullptr) erweiterung->release(service);
-}
-
-Service* VobaFinanzamtsDatenServiceImpl::Leihe::leihe(VobaServiceErweiterung* von) {
-    service = von->holeService();
-    erweiterung = von;
-    return service;
-}
-
 VobaFinanzamtsDatenServiceImpl* VobaFinanzamtsDatenServiceImpl::create() {
     log4cxx::Log4cxx* log = Logger::getInstance(kategorieCreate);
     VobaErweiterungsManager* manager = VobaErweiterungsManager::getInstanz();
@@ -46,8 +36,9 @@ VobaFinanzamtsDatenServiceImpl::VobaFinanzamtsDatenServiceImpl(VobaFADatenServic
     initialisiert = true;
     logger = Logger::getInstance(kategorie);
     if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(klassenName);
-    if (erweiterung != nullptr) {
-        finanzamtsDatenService = dynamic_cast<voba::service::FinanzamtsDatenService*>(leihe.leihe(erweiterung));
+    if (this->erweiterung != nullptr) {
+        leihe.emplace(this->erweiterung);
+        finanzamtsDatenService = leihe->get();
     }
     if (finanzamtsDatenService == nullptr) {
         if (logger != nullptr && logger->isWarnEnabled()) logger->warn(keinService);

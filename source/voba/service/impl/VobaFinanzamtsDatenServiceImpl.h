@@ -11,7 +11,10 @@
 
 #include "voba/service/FinanzamtsDatenService.h"
 #include "voba/service/VobaFinanzamtsDatenService.h"
+#include "vobaplugin/GeliehenerService.h"
 #include "vobaplugin/VobaServiceErweiterung.h"
+
+#include <optional>
 
 namespace log4cxx {
 class Log4cxx;
@@ -44,28 +47,11 @@ public:
     bool getBundesland(int nummer, voba::common::Bundesland& bundesland) override;
 
 private:
-    // One lending of an extension's service; its end gives the service back
-    // to the extension that lent it.
-    class Leihe {
-    public:
-        Leihe() = default;
-        Leihe(Leihe const&) = delete;
-        Leihe& operator=(Leihe const&) = delete;
-        ~Leihe();
-
-        // Borrows the service; when `holeService` throws, nothing was lent.
-        Service* leihe(VobaServiceErweiterung* erweiterung);
-
-    private:
-        VobaServiceErweiterung* erweiterung = nullptr;
-        Service* service = nullptr;
-    };
-
     bool bereit() const { return initialisiert && finanzamtsDatenService != nullptr; }
 
     log4cxx::Log4cxx* logger = nullptr;
     VobaFADatenServiceErweiterung* erweiterung;
-    Leihe leihe;
+    std::optional<GeliehenerService<voba::service::FinanzamtsDatenService>> leihe;
     voba::service::FinanzamtsDatenService* finanzamtsDatenService = nullptr;
 };
 
