@@ -1,9 +1,12 @@
+#include "support/TempHome.h"
 #include "voba/common/Latin9.h"
 #include "vobautil/LogCapture.h"
 #include "vobautil/Logger.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using voba::VobaString;
@@ -90,4 +93,19 @@ TEST(Logger, VobaLogWritesTextAndSecondTextAsOneInfoLine) {
     std::vector<VobaString> const erwartet = {"VobaSteuerFallFactory: Steuerfall erzeugt!", "Nur eine Zeile",
                                               "Datei:: a.xml", ""};
     EXPECT_EQ(capture.getTexte(LogLevel::Info), erwartet);
+}
+
+TEST(Logger, DefaultConfigurationWritesWarningsAsUtf8ToStandardError) {
+    voba::test::TempHome const home;  // no log4cxx configuration there
+    unsetenv("VOBA_LOG_CONFIG");
+    testing::internal::CaptureStderr();
+    log4cxx::Log4cxx* logger = Logger::getInstance("vobautil.test.Standard");
+    ASSERT_NE(logger, nullptr);
+    logger->info("nicht sichtbar");
+    logger->warn("Prüfung für Österreich"_latin9);
+    std::string const ausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_NE(ausgabe.find("WARN  vobautil.test.Standard - Pr\xC3\xBC" "fung f\xC3\xBCr \xC3\x96sterreich\n"),
+              std::string::npos)
+        << ausgabe;
+    EXPECT_EQ(ausgabe.find("nicht sichtbar"), std::string::npos);
 }

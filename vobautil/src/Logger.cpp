@@ -1,9 +1,9 @@
 #include "vobautil/Logger.h"
 
 #include "Latin9Utf8.h"
+#include "StandardFehlerAppender.h"
 #include "vobautil/SystemProperties.h"
 
-#include <log4cxx/consoleappender.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/logmanager.h>
 #include <log4cxx/patternlayout.h>
@@ -32,9 +32,8 @@ void configureFrom(std::string const& file) {
 
 void configureDefault() {
     auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%d %-5p %c - %m%n"));
-    auto appender = std::make_shared<log4cxx::ConsoleAppender>(layout, log4cxx::ConsoleAppender::getSystemErr());
-    log4cxx::helpers::Pool pool;
-    appender->activateOptions(pool);
+    auto appender = std::make_shared<log4cxx::vobastderr::StandardFehlerAppender>();
+    appender->setLayout(layout);
     auto root = log4cxx::Logger::getRootLogger();
     root->addAppender(appender);
     root->setLevel(log4cxx::Level::getWarn());
