@@ -47,15 +47,21 @@ TEST(FeldFormat, DecimalPlacesAndTextFormatsByLetter) {
 
 TEST(FeldFormat, TextOfOneCharacterGivesItsLetterAnyOtherTheBlank) {
     struct Fall {
-        char const* text;
+        VobaString text;
         char letter;
         std::int32_t typ;
+        int stellen;
     };
-    std::vector<Fall> const faelle = {{"P", 'P', 1}, {"C", 'C', 4}, {"", ' ', 0}, {"PP", ' ', 0}, {"Z ", ' ', 0}};
+    std::vector<Fall> const faelle = {
+        {"P", 'P', 1, 2},  {"F", 'F', 1, 4}, {"C", 'C', 4, -1}, {"", ' ', 0, -1},
+        {"PP", ' ', 0, -1}, {"Z ", ' ', 0, -1},  {VobaString("\0", 1), '\0', 0, -1},
+    };
     for (auto const& fall : faelle) {
-        FeldFormat const format{VobaString(fall.text)};
-        EXPECT_EQ(format.getFormat(), fall.letter) << fall.text;
-        EXPECT_EQ(format.getFormatTyp(), fall.typ) << fall.text;
+        SCOPED_TRACE(std::string("text \"") + fall.text + "\"");
+        FeldFormat const format{fall.text};
+        EXPECT_EQ(format.getFormat(), fall.letter);
+        EXPECT_EQ(format.getFormatTyp(), fall.typ);
+        EXPECT_EQ(format.getAnzahlDecimalStellen(), fall.stellen);
     }
     FeldFormat const standard;
     EXPECT_EQ(standard.getFormat(), ' ');
