@@ -162,3 +162,23 @@ TEST(FeldFormat, PruefeFormatAnswersKindAndAdmissibility) {
         EXPECT_EQ(FeldFormat(fall.letter).pruefeFormat(fall.wert, jahr2009), fall.ergebnis);
     }
 }
+
+TEST(FeldFormat, DayOfYearIsCheckedAgainstTheTextOfThePeriod) {
+    struct Fall {
+        Veranlagungszeitraum zeitraum;
+        char const* wert;
+        int ergebnis;
+    };
+    std::vector<Fall> const faelle = {
+        {Veranlagungszeitraum(2008, "YYYY"), "29.02.", 0},
+        {Veranlagungszeitraum(2009, "YYYY"), "29.02.", 1},
+        {Veranlagungszeitraum(2008, "YYYY"), "30.02.", 1},
+    };
+    FeldFormat const tagImJahr('T');
+    for (auto const& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.zeitraum.getZeitraumText()) + " " + fall.wert);
+        EXPECT_EQ(tagImJahr.pruefeFormat(fall.wert, fall.zeitraum), fall.ergebnis);
+    }
+    // No other date letter looks at the period.
+    EXPECT_EQ(FeldFormat('E').pruefeFormat("29.02.2008", Veranlagungszeitraum(2009, "YYYY")), 0);
+}
