@@ -114,7 +114,7 @@ VobaNumber::VobaNumber(VobaString const& text) : zaehler(0), nenner(1), gekuerzt
     kuerzen(true);
 }
 
-std::int64_t VobaNumber::kgV(std::int64_t a, std::int64_t b) const {
+std::int64_t VobaNumber::kgV(long long a, long long b) const {
     std::uint64_t const g = ggTBetrag(betrag(a), betrag(b));
     if (g == 0) return 0;
     Unsigned128 const vielfaches = static_cast<Unsigned128>(betrag(a) / g) * betrag(b);

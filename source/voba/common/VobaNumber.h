@@ -50,15 +50,17 @@ public:
     std::int64_t getNenner() const { return nenner; }
     bool isGekuerzt() const { return gekuerzt; }
 
+    // ggT and kgV take `long long`, the parameter type that callers outside
+    // the library are built against (std::int64_t is `long` here).
     // The greatest common divisor of the magnitudes; 0 when either is 0.
     // (For two most negative 64-bit values the divisor 2^63 comes back as
     // that bit pattern, the most negative value.)
-    std::int64_t ggT(std::int64_t a, std::int64_t b) const {
+    std::int64_t ggT(long long a, long long b) const {
         return static_cast<std::int64_t>(ggTBetrag(betrag(a), betrag(b)));
     }
     // The least common multiple of the magnitudes; 0 when either is 0 or the
     // multiple lies beyond the signed 64-bit range.
-    std::int64_t kgV(std::int64_t a, std::int64_t b) const;
+    std::int64_t kgV(long long a, long long b) const;
 
     // Reduces in place; without `erzwingen` a number marked reduced stays as it is.
     void kuerzen(bool erzwingen) const {

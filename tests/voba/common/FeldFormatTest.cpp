@@ -47,15 +47,21 @@ TEST(FeldFormat, DecimalPlacesAndTextFormatsByLetter) {
 
 TEST(FeldFormat, TextOfOneCharacterGivesItsLetterAnyOtherTheBlank) {
     struct Fall {
-        char const* text;
+        VobaString text;
         char letter;
         std::int32_t typ;
+        int stellen;
     };
-    std::vector<Fall> const faelle = {{"P", 'P', 1}, {"C", 'C', 4}, {"", ' ', 0}, {"PP", ' ', 0}, {"Z ", ' ', 0}};
+    std::vector<Fall> const faelle = {
+        {"P", 'P', 1, 2},  {"F", 'F', 1, 4}, {"C", 'C', 4, -1}, {"", ' ', 0, -1},
+        {"PP", ' ', 0, -1}, {"Z ", ' ', 0, -1},  {VobaString("\0", 1), '\0', 0, -1},
+    };
     for (auto const& fall : faelle) {
-        FeldFormat const format{VobaString(fall.text)};
-        EXPECT_EQ(format.getFormat(), fall.letter) << fall.text;
-        EXPECT_EQ(format.getFormatTyp(), fall.typ) << fall.text;
+        SCOPED_TRACE(std::string("text \"") + fall.text + "\"");
+        FeldFormat const format{fall.text};
+        EXPECT_EQ(format.getFormat(), fall.letter);
+        EXPECT_EQ(format.getFormatTyp(), fall.typ);
+        EXPECT_EQ(format.getAnzahlDecimalStellen(), fall.stellen);
     }
     FeldFormat const standard;
     EXPECT_EQ(standard.getFormat(), ' ');
@@ -155,4 +161,24 @@ TEST(FeldFormat, PruefeFormatAnswersKindAndAdmissibility) {
         SCOPED_TRACE(std::string("letter ") + fall.letter + ", value " + fall.wert);
         EXPECT_EQ(FeldFormat(fall.letter).pruefeFormat(fall.wert, jahr2009), fall.ergebnis);
     }
+}
+
+TEST(FeldFormat, DayOfYearIsCheckedAgainstTheTextOfThePeriod) {
+    struct Fall {
+        Veranlagungszeitraum zeitraum;
+        char const* wert;
+        int ergebnis;
+    };
+    std::vector<Fall> const faelle = {
+        {Veranlagungszeitraum(2008, "YYYY"), "29.02.", 0},
+        {Veranlagungszeitraum(2009, "YYYY"), "29.02.", 1},
+        {Veranlagungszeitraum(2008, "YYYY"), "30.02.", 1},
+    };
+    FeldFormat const tagImJahr('T');
+    for (auto const& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.zeitraum.getZeitraumText()) + " " + fall.wert);
+        EXPECT_EQ(tagImJahr.pruefeFormat(fall.wert, fall.zeitraum), fall.ergebnis);
+    }
+    // No other date letter looks at the period.
+    EXPECT_EQ(FeldFormat('E').pruefeFormat("29.02.2008", Veranlagungszeitraum(2009, "YYYY")), 0);
 }

@@ -59,6 +59,39 @@ TEST(VobaHashmap, TextKeyLandsInItsHashModuloBucketCount) {
     EXPECT_EQ(folge, (std::vector<VobaString>{"", "abc"}));
 }
 
+TEST(VobaHashmap, FieldIdsAreWalkedInTheBucketOrderOfTheirTextHash) {
+    // Buckets of 193: 0100013 185, 0100014 19, 0200001 159, abc 172, \xE4rger 145
+    // (with the byte read unsigned it would be another one), and 0100000,
+    // 0100041, 0100104 all 119, so these three come newest first.
+    std::vector<VobaString> const eingefuegt = {"0100013", "0100014", "0200001", "abc",
+                                                "\xE4rger", "0100000", "0100041", "0100104"};
+    VobaHashmap<VobaString, VobaString const*> map;
+    for (VobaString const& kennung : eingefuegt) map[kennung] = &kennung;
+    std::vector<VobaString> folge;
+    for (auto const& [kennung, wert] : map) {
+        folge.push_back(kennung);
+        EXPECT_EQ(*wert, kennung);
+    }
+    EXPECT_EQ(folge, (std::vector<VobaString>{"0100014", "0100104", "0100041", "0100000", "\xE4rger", "0200001",
+                                              "abc", "0100013"}));
+}
+
+TEST(VobaHashmap, AfterGrowingTheWalkStillFollowsTheBuckets) {
+    VobaHashmap<VobaString, int> map;
+    voba::common::hash<VobaString> const hash;
+    for (int i = 0; i < 400; ++i) map[VobaString("K" + std::to_string(i))] = i;
+    ASSERT_EQ(map.bucket_count(), 769U);
+    std::size_t vorigerBucket = 0;
+    std::size_t anzahl = 0;
+    for (auto const& eintrag : map) {
+        std::size_t const bucket = hash(eintrag.first) % map.bucket_count();
+        EXPECT_GE(bucket, vorigerBucket) << eintrag.first;
+        vorigerBucket = bucket;
+        ++anzahl;
+    }
+    EXPECT_EQ(anzahl, 400U);
+}
+
 TEST(VobaHashmap, NewMapHas193BucketsAndGrowsAtThe194thElement) {
     ZahlenMap map;
     EXPECT_EQ(map.bucket_count(), 193U);

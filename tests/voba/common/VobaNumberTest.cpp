@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using voba::VobaString;
@@ -130,6 +131,15 @@ TEST(VobaNumber, GgtAndKgvWorkOnMagnitudes) {
         EXPECT_EQ(zahl.ggT(fall.a, fall.b), fall.ggT);
         EXPECT_EQ(zahl.kgV(fall.a, fall.b), fall.kgV);
     }
+}
+
+TEST(VobaNumber, GgtAndKgvTakeLongLongArguments) {
+    static_assert(std::is_same_v<decltype(&VobaNumber::ggT), std::int64_t (VobaNumber::*)(long long, long long) const>);
+    static_assert(std::is_same_v<decltype(&VobaNumber::kgV), std::int64_t (VobaNumber::*)(long long, long long) const>);
+    long long const a = -12;
+    long long const b = 18;
+    EXPECT_EQ(VobaNumber().ggT(a, b), 6);
+    EXPECT_EQ(VobaNumber().kgV(a, b), 36);
 }
 
 TEST(VobaNumber, FractionTextShowsNumeratorAndDenominator) {

@@ -134,3 +134,31 @@ TEST(KennzahlMetaInformation, MaxLaengeZeroIsStoredAsZero) {
     info.setMaxLaenge(0);
     EXPECT_EQ(info.getMaxLaenge(), 0);
 }
+
+TEST(KennzahlMetaInformation, ConstructorsAccessorsAndDestructorTraceNothing) {
+    LogCapture const capture(kategorie);
+    {
+        KennzahlMetaInformation const leer;
+        KennzahlMetaInformation const voll(Unterfallart(10), Veranlagungszeitraum(2009, "YYYY"), "0100013", 1, 1,
+                                           FeldFormat('N'), 1, "ESt1A", 10);
+        for (KennzahlMetaInformation const* info : {&leer, &voll}) {
+            (void)info->getUnterfallart();
+            (void)info->getVeranlagungszeitraum();
+            (void)info->getFeldName();
+            (void)info->getLfdNrVordruck();
+            (void)info->getMaxLaenge();
+            (void)info->getSonderDruck();
+            (void)info->getMaxMZI();
+            (void)info->getEingefKZ();
+            (void)info->getSachbereich();
+            (void)info->getUntersachbereich();
+            (void)info->getKennzahl();
+            (void)info->getZeilenindex();
+            (void)info->getVordruckName();
+            (void)info->getHatFuehrende0();
+            (void)info->hatKennzahl();
+            (void)info->getFormat();
+        }
+    }
+    EXPECT_TRUE(capture.getZeilen().empty());
+}
