@@ -14,6 +14,7 @@
 // Texts become ISO-8859-15; a character outside it, a text that does not fit
 // its record field, a bad number or a wrong order stops the generator with a
 // message and exit code 1, and no output is written.
+#include "voba/common/Latin9Codec.h"
 #include "voba/reference/t_finanzamt.h"
 
 #include <cstddef>
@@ -97,53 +98,19 @@ Tabelle leseTabelle(std::string const& pfad) {
     return tabelle;
 }
 
-// One character of ISO-8859-15 for a code point, or -1.
-int latin9(char32_t codePoint) {
-    switch (codePoint) {
-        case U'\u20AC': return 0xA4;
-        case U'\u0160': return 0xA6;
-        case U'\u0161': return 0xA8;
-        case U'\u017D': return 0xB4;
-        case U'\u017E': return 0xB8;
-        case U'\u0152': return 0xBC;
-        case U'\u0153': return 0xBD;
-        case U'\u0178': return 0xBE;
-        case 0xA4: case 0xA6: case 0xA8: case 0xB4: case 0xB8: case 0xBC: case 0xBD: case 0xBE: return -1;
-        default: break;
-    }
-    if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0) || codePoint > 0xFF) return -1;
-    return static_cast<int>(codePoint);
-}
-
+// The Latin-9 bytes of a UTF-8 field; control characters are refused too.
 std::string nachLatin9(std::string const& utf8, std::string const& ort) {
     std::string ergebnis;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        unsigned const lead = static_cast<unsigned char>(utf8[pos]);
-        std::size_t folgende = 0;
-        char32_t codePoint = 0;
-        if (lead < 0x80) {
-            codePoint = lead;
-        } else if ((lead & 0xE0U) == 0xC0U) {
-            codePoint = lead & 0x1FU;
-            folgende = 1;
-        } else if ((lead & 0xF0U) == 0xE0U) {
-            codePoint = lead & 0x0FU;
-            folgende = 2;
-        } else {
-            throw Fehler(ort + ": broken UTF-8 or a character outside ISO-8859-15 in \"" + utf8 + "\"");
+        voba::latin9::Utf8Character const zeichen = voba::latin9::readUtf8(utf8.data(), utf8.size(), pos);
+        if (zeichen.length == 0) throw Fehler(ort + ": broken UTF-8 in \"" + utf8 + "\"");
+        char32_t const codePoint = zeichen.codePoint;
+        int const byte = voba::latin9::byteOf(codePoint);
+        if (byte < 0 || codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) {
+            throw Fehler(ort + ": character outside ISO-8859-15 in \"" + utf8 + "\"");
         }
-        if (pos + folgende >= utf8.size() && folgende > 0) {
-            throw Fehler(ort + ": UTF-8 sequence cut off in \"" + utf8 + "\"");
-        }
-        for (std::size_t i = 1; i <= folgende; ++i) {
-            unsigned const weiter = static_cast<unsigned char>(utf8[pos + i]);
-            if ((weiter & 0xC0U) != 0x80U) throw Fehler(ort + ": broken UTF-8 in \"" + utf8 + "\"");
-            codePoint = (codePoint << 6) | (weiter & 0x3FU);
-        }
-        int const zeichen = latin9(codePoint);
-        if (zeichen < 0) throw Fehler(ort + ": character outside ISO-8859-15 in \"" + utf8 + "\"");
-        ergebnis.push_back(static_cast<char>(zeichen));
-        pos += folgende + 1;
+        ergebnis.push_back(static_cast<char>(byte));
+        pos += zeichen.length;
     }
     return ergebnis;
 }

@@ -4,6 +4,8 @@
 // UTF-8, does not compile.
 #pragma once
 
+#include "voba/common/Latin9Codec.h"
+
 #include <cstddef>
 
 namespace voba {
@@ -16,50 +18,14 @@ struct Latin9Literal {
     consteval Latin9Literal(char const (&utf8)[N]) {
         std::size_t in = 0;
         while (in + 1 < N) {
-            unsigned const lead = static_cast<unsigned char>(utf8[in]);
-            char32_t codePoint = 0;
-            std::size_t followers = 0;
-            if (lead < 0x80) {
-                codePoint = lead;
-            } else if ((lead & 0xE0U) == 0xC0U) {
-                codePoint = lead & 0x1FU;
-                followers = 1;
-            } else if ((lead & 0xF0U) == 0xE0U) {
-                codePoint = lead & 0x0FU;
-                followers = 2;
-            } else {
-                invalid("UTF-8 sequence longer than three bytes or broken lead byte");
-            }
-            for (std::size_t i = 1; i <= followers; ++i) {
-                if (in + i + 1 >= N) invalid("UTF-8 sequence cut off");
-                unsigned const next = static_cast<unsigned char>(utf8[in + i]);
-                if ((next & 0xC0U) != 0x80U) invalid("broken UTF-8 continuation byte");
-                codePoint = (codePoint << 6) | (next & 0x3FU);
-            }
-            bytes[length++] = static_cast<char>(toLatin9(codePoint));
-            in += followers + 1;
+            latin9::Utf8Character const character = latin9::readUtf8(utf8, N - 1, in);
+            if (character.length == 0) invalid("broken UTF-8");
+            int const byte = latin9::byteOf(character.codePoint);
+            if (byte < 0) invalid("character not in ISO-8859-15");
+            bytes[length++] = static_cast<char>(byte);
+            in += character.length;
         }
         bytes[length] = '\0';
-    }
-
-    static consteval unsigned char toLatin9(char32_t codePoint) {
-        switch (codePoint) {
-            case U'\u20AC': return 0xA4;  // euro sign
-            case U'\u0160': return 0xA6;
-            case U'\u0161': return 0xA8;
-            case U'\u017D': return 0xB4;
-            case U'\u017E': return 0xB8;
-            case U'\u0152': return 0xBC;
-            case U'\u0153': return 0xBD;
-            case U'\u0178': return 0xBE;
-            // Latin-1 characters that ISO-8859-15 replaced.
-            case 0xA4: case 0xA6: case 0xA8: case 0xB4:
-            case 0xB8: case 0xBC: case 0xBD: case 0xBE:
-                invalid("character not in ISO-8859-15");
-            default: break;
-        }
-        if (codePoint > 0xFF) invalid("character not in ISO-8859-15");
-        return static_cast<unsigned char>(codePoint);
     }
 
     // Reached only during constant evaluation, where the call is ill-formed.
