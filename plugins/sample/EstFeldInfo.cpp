@@ -42,7 +42,7 @@ struct Feld {
 constexpr std::array felder = {
     Feld{"0100101", 'X', 0, 25, 1, false, "", "Steuerpflichtige Person"},
     Feld{"0100201", 'X', 0, 25, 1, false, "", "Steuerpflichtige Person"},
-    Feld{"0100401", 'D', 0, 8, 1, false, "", "Steuerpflichtige Person"},
+    Feld{"0100401", 'D', 0, 10, 1, false, "", "Steuerpflichtige Person"},
     Feld{"0100601", 'N', 0, 5, 1, true, "", "Anschrift"},
     Feld{"0200201", 'S', 1, 12, 1, false, "110", "Einkünfte aus nichtselbständiger Arbeit"_latin9},
     Feld{"0500101", 'X', 2, 15, 1, false, "", "Angaben zu Kindern"},
