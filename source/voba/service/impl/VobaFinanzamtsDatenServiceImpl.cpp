@@ -46,8 +46,9 @@ VobaFinanzamtsDatenServiceImpl::VobaFinanzamtsDatenServiceImpl(VobaFADatenServic
     initialisiert = true;
     logger = Logger::getInstance(kategorie);
     if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(klassenName);
-    if (erweiterung != nullptr) {
-        finanzamtsDatenService = dynamic_cast<voba::service::FinanzamtsDatenService*>(leihe.leihe(erweiterung));
+    if (this->erweiterung != nullptr) {
+        finanzamtsDatenService =
+            dynamic_cast<voba::service::FinanzamtsDatenService*>(leihe.leihe(this->erweiterung));
     }
     if (finanzamtsDatenService == nullptr) {
         if (logger != nullptr && logger->isWarnEnabled()) logger->warn(keinService);
