@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -215,11 +216,10 @@ TEST(DatensatzConverter, NdsdWithBadLengthFieldIsRefused) {
         std::string text;
     };
     std::vector<Fall> const faelle {
-        {"L1 with a letter", mitFeld(127 + 15, "0a2")},
-        {"L1 with blanks", mitFeld(127 + 15, "  2")},
+        {"L1 read as 0 from 0a2, L2 then past the end", mitFeld(127 + 15, "0a2")},
         {"L1 negative", mitFeld(127 + 15, "-01")},
+        {"L1 negative after a blank", mitFeld(127 + 15, " -1")},
         {"L1 past the end", mitFeld(zweiter + 15, "900")},
-        {"L2 with a sign", mitFeld(127 + 35, "+03")},
         {"L2 negative", mitFeld(zweiter + 35, "-99")},
         {"L2 past the end", mitFeld(zweiter + 35, "004")},
         {"10 characters", ndsdKopf().substr(0, 10)},
@@ -235,6 +235,48 @@ TEST(DatensatzConverter, NdsdWithBadLengthFieldIsRefused) {
     }
 }
 
+// A length field is read as atoi reads its three characters: leading white
+// space, a sign, digits up to the first other character; no digits is 0.
+TEST(DatensatzConverter, NdsdLengthFieldsAreReadAsAtoiReadsThem) {
+    struct Fall {
+        char const* name;
+        std::string feld1;
+        std::string feld2;
+        std::string l1;  // replaces the three digits of L1 ("" keeps them)
+        std::string l2;  // the same for L2
+    };
+    std::vector<Fall> const faelle {
+        {"L1 with leading blanks", "12", "345", "  2", ""},
+        {"L1 with a tab", "12", "345", "\t02", ""},
+        {"L1 with a plus sign", "12", "345", "+02", ""},
+        {"L1 ended by a letter", "12", "345", "2x9", ""},
+        {"L2 with a plus sign", "12", "345", "", "+03"},
+        {"L2 with a trailing blank", "12", "345", "", "3  "},
+        {"L2 of blanks counts as 0", "12", "", "", "   "},
+        {"L2 of letters counts as 0", "12", "", "", "abc"},
+        {"L1 minus zero counts as 0", "", "", "-00", ""},
+    };
+    for (Fall const& fall : faelle) {
+        Eintrag eintrag = ndsdEintrag(fall.feld1, fall.feld2);
+        std::size_t const stelleL2alt = 33 + fall.feld1.size();
+        std::size_t const stelleL2neu = stelleL2alt + 2;
+        if (!fall.l1.empty()) {
+            eintrag.alt.replace(15, 3, fall.l1);
+            eintrag.neu.replace(15, 3, fall.l1);
+        }
+        if (!fall.l2.empty()) {
+            eintrag.alt.replace(stelleL2alt, 3, fall.l2);
+            eintrag.neu.replace(stelleL2neu, 3, fall.l2);
+        }
+        Eintrag const danach = ndsdEintrag("A", "");
+        std::string eingabe = ndsdKopf() + eintrag.alt + danach.alt;
+        char* ergebnis = nullptr;
+        ASSERT_EQ(convertNDSD0006toNDSD0007(eingabe.data(), &ergebnis), 1) << fall.name;
+        std::unique_ptr<char, Frei> const puffer(ergebnis);
+        EXPECT_EQ(std::string(ergebnis), neuerKopf() + eintrag.neu + danach.neu) << fall.name;
+    }
+}
+
 TEST(DatensatzConverter, NdsdRefusalNamesTheEntry) {
     LogCapture capture("vobabasis.DatensatzConverter");
     std::string eingabe = ndsdKopf() + ndsdEintrag("A", "").alt;
@@ -244,4 +286,55 @@ TEST(DatensatzConverter, NdsdRefusalNamesTheEntry) {
     EXPECT_EQ(capture.getTexte(LogLevel::Error),
               std::vector<voba::VobaString> {
                   "convertNDSD0006toNDSD0007 fehlerhaftes Laengenfeld im Eintrag ab Position 127"});
+}
+
+TEST(DatensatzConverter, EachConverterReportsItsSuccessAndHandsOutABufferLargeEnough) {
+    struct Fall {
+        char const* name;
+        std::function<int(std::string&, char**)> umwandeln;
+        std::string alt;
+        std::size_t neueLaenge;
+        std::size_t puffer;  // bytes the buffer holds at least
+        std::vector<voba::VobaString> spur;
+    };
+    auto const ndsd = [](std::string& text, char** ergebnis) {
+        return convertNDSD0006toNDSD0007(text.data(), ergebnis);
+    };
+    auto const daten = [](std::string& text, char** ergebnis) { return d98(text, ergebnis); };
+    std::vector<Fall> const faelle {
+        {"NDS-D", ndsd, ndsdKopf() + ndsdEintrag("A", "").alt, 166, 168,
+         {"Beginn Methode convertNDSD0006toNDSD0007",
+          "Converted NDS-D 0006 to NDS-D 0007! Old Length=164 New Length=166",
+          "Ende Methode convertNDSD0006toNDSD0007"}},
+        {"NDS-D head only", ndsd, ndsdKopf(), 127, 129,
+         {"Beginn Methode convertNDSD0006toNDSD0007",
+          "Converted NDS-D 0006 to NDS-D 0007! Old Length=127 New Length=127",
+          "Ende Methode convertNDSD0006toNDSD0007"}},
+        {"data part", daten, satz(69), 89, 90,
+         {"Beginn Methode convertD98toD07",
+          "Converted QuelsoDatensatzD98 to QuelsoDatensatzD07! Old Length=69 New Length=89",
+          "Ende Methode convertD98toD07"}},
+    };
+    for (Fall const& fall : faelle) {
+        LogCapture capture("vobabasis.DatensatzConverter");
+        std::string eingabe = fall.alt;
+        char* ergebnis = nullptr;
+        ASSERT_EQ(fall.umwandeln(eingabe, &ergebnis), 1) << fall.name;
+        std::unique_ptr<char, Frei> const puffer(ergebnis);
+        EXPECT_EQ(std::string(ergebnis).size(), fall.neueLaenge) << fall.name;
+        EXPECT_GE(malloc_usable_size(ergebnis), fall.puffer) << fall.name;
+        EXPECT_EQ(capture.getTexte(LogLevel::Debug), fall.spur) << fall.name;
+        EXPECT_TRUE(capture.getTexte(LogLevel::Error).empty()) << fall.name;
+    }
+}
+
+TEST(DatensatzConverter, NothingIsLoggedWhenTheLevelsAreOff) {
+    LogCapture capture("vobabasis.DatensatzConverter", LogLevel::Off);
+    char* ergebnis = nullptr;
+    ASSERT_EQ(v98(satz(700), &ergebnis), 1);
+    std::free(ergebnis);
+    ergebnis = UNBERUEHRT;
+    EXPECT_EQ(d98(satz(10), &ergebnis), 0);
+    EXPECT_EQ(ergebnis, UNBERUEHRT);
+    EXPECT_TRUE(capture.getZeilen().empty());
 }

@@ -114,3 +114,25 @@ TEST(CVobaErrorTextResolver, FoundTextIsTracedAtDebugLevel) {
     };
     EXPECT_EQ(capture.getTexte(LogLevel::Debug), erwartet);
 }
+
+TEST(CVobaErrorTextResolver, SetAndGetAreTracedByName) {
+    LogCapture capture("voba.common.CVobaErrorTextResolver");
+    CVobaErrorTextResolver::setErrorText("x");
+    CVobaErrorTextResolver::getErrorText();
+    std::vector<VobaString> const erwartet {
+        "Beginn Methode VobaErrorTextResolver::setErrorText",
+        "Ende Methode VobaErrorTextResolver::setErrorText",
+        "Beginn Methode VobaErrorTextResolver::getErrorText",
+        "Ende Methode VobaErrorTextResolver::getErrorText",
+    };
+    EXPECT_EQ(capture.getTexte(LogLevel::Debug), erwartet);
+}
+
+TEST(CVobaErrorTextResolver, NothingIsWrittenWhenDebugIsOff) {
+    LogCapture capture("voba.common.CVobaErrorTextResolver", LogLevel::Info);
+    CVobaErrorTextResolver::resolveVobaErrorText({3, 6});
+    CVobaErrorTextResolver::resolveVobaErrorText({3, 23});
+    CVobaErrorTextResolver::setErrorText("x");
+    CVobaErrorTextResolver::getErrorText();
+    EXPECT_TRUE(capture.getZeilen().empty());
+}

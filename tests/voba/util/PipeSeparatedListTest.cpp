@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -190,5 +191,47 @@ TEST(PipeSeparatedList, NoTracesWhenDebugIsOff) {
     LogCapture capture("vobabasis.voba.util.PipeSeparatedList", LogLevel::Info);
     PipeSeparatedList liste("a|b");
     liste.toString();
+    EXPECT_TRUE(capture.getZeilen().empty());
+}
+
+TEST(PipeSeparatedList, JoiningAndCopyingTraceTheReadsTheyMake) {
+    std::vector<VobaString> const leseSpur {
+        "Beginn Methode getSize()",        "Ende Methode getSize()",
+        "Beginn Methode getElementAt(0)",  "Ende Methode getElementAt(0)",
+        "Beginn Methode getElementAt(1)",  "Ende Methode getElementAt(1)",
+    };
+    auto umschlossen = [&](VobaString const& methode) {
+        std::vector<VobaString> spur {"Beginn Methode " + methode};
+        spur.insert(spur.end(), leseSpur.begin(), leseSpur.end());
+        spur.push_back("Ende Methode " + methode);
+        return spur;
+    };
+    struct Fall {
+        char const* name;
+        std::function<void(PipeSeparatedList&)> aufruf;
+        std::vector<VobaString> spur;
+    };
+    std::vector<Fall> const faelle {
+        {"getSize", [](PipeSeparatedList& l) { l.getSize(); },
+         {"Beginn Methode getSize()", "Ende Methode getSize()"}},
+        {"toString", [](PipeSeparatedList& l) { l.toString(); }, umschlossen("toString()")},
+        {"getList", [](PipeSeparatedList& l) { l.getList(); }, umschlossen("getList()")},
+        {"getVector", [](PipeSeparatedList& l) { l.getVector(); },
+         {"Beginn Methode getVector()", "Ende Methode getVector()"}},
+    };
+    for (Fall const& fall : faelle) {
+        PipeSeparatedList liste(Eintraege {"a", "b"});
+        LogCapture capture("vobabasis.voba.util.PipeSeparatedList");
+        fall.aufruf(liste);
+        EXPECT_EQ(capture.getTexte(LogLevel::Debug), fall.spur) << fall.name;
+    }
+}
+
+TEST(PipeSeparatedList, ContainerAndArrayConstructorsWriteNoTrace) {
+    LogCapture capture("vobabasis.voba.util.PipeSeparatedList");
+    std::vector<VobaString> const array {"x", "ENDE"};
+    PipeSeparatedList ausVektor(Eintraege {"a"});
+    PipeSeparatedList ausListe(std::list<VobaString> {"a"});
+    PipeSeparatedList ausArray(array.data());
     EXPECT_TRUE(capture.getZeilen().empty());
 }

@@ -159,3 +159,11 @@ TEST(VobaListFactory, EachCallMakesANewList) {
     erste.reset();
     EXPECT_EQ(zweite->toString(), "Steuerpflichtiger|Ehegatte|Kind|Andere Person");
 }
+
+TEST(VobaListFactory, ErrorLineNeedsNoDebugOutput) {
+    LogCapture capture("vobabasis.voba.util.VobaListFactory", LogLevel::Error);
+    EXPECT_EQ(VobaListFactory::getList(static_cast<VobaListId>(1000)), nullptr);
+    ASSERT_EQ(capture.getZeilen().size(), 1U);
+    EXPECT_EQ(capture.getZeilen()[0].level, LogLevel::Error);
+    EXPECT_EQ(capture.getZeilen()[0].text, "Liste 'VOBA_LIST_1000' nicht bekannt.");
+}
