@@ -41,7 +41,9 @@ constexpr std::size_t V07_PUFFERGROESSE = 2718;
 // NDS-D: version at offset 7, entries from offset 127; offsets within an
 // entry are those of the old entry.
 constexpr std::size_t NDSD_VERSION_STELLE = 7;
-constexpr std::size_t NDSD_MINDESTLAENGE = 11;
+// A record must reach the version field; one that ends inside it has its
+// tail replaced by the new version and so grows to 11 characters.
+constexpr std::size_t NDSD_MINDESTLAENGE = 7;
 constexpr std::size_t NDSD_KOPFLAENGE = 127;
 constexpr std::size_t NDSD_EINTRAG_MINDESTREST = 37;
 constexpr std::size_t NDSD_LAENGE1_STELLE = 15;
@@ -66,26 +68,15 @@ voba::VobaString umwandlungsbericht(char const* von, char const* nach, std::size
            " New Length=" + laenge(neu);
 }
 
-// The value of the three-character length field at `stelle`, read as the C
-// runtime's atoi reads it in the C locale: leading white space skipped, an
-// optional sign, then digits up to the first other character; a field
-// without digits is 0. Nothing when the field does not lie in the text or
-// its value is negative (which would move the next entry backwards).
+// The value of the three-digit length field at `stelle`, or nothing when the
+// field does not lie in the text or holds anything but digits.
 std::optional<std::size_t> liesLaengenfeld(voba::VobaString const& text, std::size_t stelle) {
     if (stelle + LAENGENFELD_BREITE > text.size()) return std::nullopt;
-    std::size_t const ende = stelle + LAENGENFELD_BREITE;
-    std::size_t pos = stelle;
-    while (pos < ende && std::strchr(" \t\n\v\f\r", text[pos]) != nullptr && text[pos] != '\0') ++pos;
-    bool negativ = false;
-    if (pos < ende && (text[pos] == '+' || text[pos] == '-')) {
-        negativ = text[pos] == '-';
-        ++pos;
-    }
     std::size_t wert = 0;
-    for (; pos < ende && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        wert = wert * 10 + static_cast<std::size_t>(text[pos] - '0');
+    for (std::size_t i = stelle; i < stelle + LAENGENFELD_BREITE; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        wert = wert * 10 + static_cast<std::size_t>(text[i] - '0');
     }
-    if (negativ && wert != 0) return std::nullopt;
     return wert;
 }
 

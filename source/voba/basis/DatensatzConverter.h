@@ -37,10 +37,8 @@ log4cxx::Log4cxx* getLogger();
 // behind the first three of the 15 characters after the first variable field
 // of each entry. An entry is converted only when at least 37 characters
 // remain from its start; the rest behind the last one is copied unchanged.
-// A length field is read as atoi reads its three characters (leading blanks
-// skipped, an optional sign, digits up to the first other character, 0
-// without digits). A record shorter than 11 characters, or with a length
-// field that is negative or points past the end of the record, is refused.
+// A record shorter than 7 characters, or with a length field that is not
+// three digits or points past the end of the record, is refused.
 int convertNDSD0006toNDSD0007(char* datensatz, char** ergebnis);
 
 int convertD98toD07(QuelsoDatensatzD98* datensatz, QuelsoDatensatzD07** ergebnis);

@@ -176,6 +176,8 @@ TEST(DatensatzConverter, NdsdEntriesGainTwoZeros) {
     std::vector<Fall> const faelle {
         {"head only", ndsdKopf(), neuerKopf()},
         {"11 characters", ndsdKopf().substr(0, 11), neuerKopf().substr(0, 11)},
+        {"10 characters, version cut", ndsdKopf().substr(0, 10), neuerKopf().substr(0, 11)},
+        {"7 characters, no version", ndsdKopf().substr(0, 7), neuerKopf().substr(0, 11)},
         {"head and 36 characters", ndsdKopf() + leer.alt, neuerKopf() + leer.alt},
         {"one entry of 37", ndsdKopf() + eins.alt, neuerKopf() + eins.neu},
         {"two entries", ndsdKopf() + kurz.alt + lang.alt, neuerKopf() + kurz.neu + lang.neu},
@@ -216,13 +218,17 @@ TEST(DatensatzConverter, NdsdWithBadLengthFieldIsRefused) {
         std::string text;
     };
     std::vector<Fall> const faelle {
-        {"L1 read as 0 from 0a2, L2 then past the end", mitFeld(127 + 15, "0a2")},
+        {"L1 with a letter", mitFeld(127 + 15, "0a2")},
+        {"L1 with blanks", mitFeld(127 + 15, "  2")},
+        {"L1 with a tab", mitFeld(127 + 15, "\t02")},
         {"L1 negative", mitFeld(127 + 15, "-01")},
         {"L1 negative after a blank", mitFeld(127 + 15, " -1")},
         {"L1 past the end", mitFeld(zweiter + 15, "900")},
+        {"L2 with a sign", mitFeld(127 + 35, "+03")},
+        {"L2 of blanks", mitFeld(127 + 35, "   ")},
         {"L2 negative", mitFeld(zweiter + 35, "-99")},
         {"L2 past the end", mitFeld(zweiter + 35, "004")},
-        {"10 characters", ndsdKopf().substr(0, 10)},
+        {"6 characters", ndsdKopf().substr(0, 6)},
         {"empty", ""},
     };
     for (Fall const& fall : faelle) {
@@ -232,48 +238,6 @@ TEST(DatensatzConverter, NdsdWithBadLengthFieldIsRefused) {
         EXPECT_EQ(convertNDSD0006toNDSD0007(eingabe.data(), &ergebnis), 0) << fall.name;
         EXPECT_EQ(ergebnis, UNBERUEHRT) << fall.name;
         EXPECT_EQ(capture.getTexte(LogLevel::Error).size(), 1U) << fall.name;
-    }
-}
-
-// A length field is read as atoi reads its three characters: leading white
-// space, a sign, digits up to the first other character; no digits is 0.
-TEST(DatensatzConverter, NdsdLengthFieldsAreReadAsAtoiReadsThem) {
-    struct Fall {
-        char const* name;
-        std::string feld1;
-        std::string feld2;
-        std::string l1;  // replaces the three digits of L1 ("" keeps them)
-        std::string l2;  // the same for L2
-    };
-    std::vector<Fall> const faelle {
-        {"L1 with leading blanks", "12", "345", "  2", ""},
-        {"L1 with a tab", "12", "345", "\t02", ""},
-        {"L1 with a plus sign", "12", "345", "+02", ""},
-        {"L1 ended by a letter", "12", "345", "2x9", ""},
-        {"L2 with a plus sign", "12", "345", "", "+03"},
-        {"L2 with a trailing blank", "12", "345", "", "3  "},
-        {"L2 of blanks counts as 0", "12", "", "", "   "},
-        {"L2 of letters counts as 0", "12", "", "", "abc"},
-        {"L1 minus zero counts as 0", "", "", "-00", ""},
-    };
-    for (Fall const& fall : faelle) {
-        Eintrag eintrag = ndsdEintrag(fall.feld1, fall.feld2);
-        std::size_t const stelleL2alt = 33 + fall.feld1.size();
-        std::size_t const stelleL2neu = stelleL2alt + 2;
-        if (!fall.l1.empty()) {
-            eintrag.alt.replace(15, 3, fall.l1);
-            eintrag.neu.replace(15, 3, fall.l1);
-        }
-        if (!fall.l2.empty()) {
-            eintrag.alt.replace(stelleL2alt, 3, fall.l2);
-            eintrag.neu.replace(stelleL2neu, 3, fall.l2);
-        }
-        Eintrag const danach = ndsdEintrag("A", "");
-        std::string eingabe = ndsdKopf() + eintrag.alt + danach.alt;
-        char* ergebnis = nullptr;
-        ASSERT_EQ(convertNDSD0006toNDSD0007(eingabe.data(), &ergebnis), 1) << fall.name;
-        std::unique_ptr<char, Frei> const puffer(ergebnis);
-        EXPECT_EQ(std::string(ergebnis), neuerKopf() + eintrag.neu + danach.neu) << fall.name;
     }
 }
 
