@@ -61,6 +61,8 @@ TEST(Unterfallart, KindsCompareByNumberUnlessOneHasNone) {
         {BILANZ, KAPESTA, -1},
         {EST, BILANZ, -1},                   // "10" < "bilanz": digits before letters
         {Unterfallart(9), EST, -1},          // by number, not by the text "9"
+        {Unterfallart("bil"), BILANZ, -1},   // a prefix is the smaller name
+        {Unterfallart("\xE4"), Unterfallart("z"), 1},  // bytes compare as unsigned characters
     };
     for (std::size_t i = 0; i < faelle.size(); ++i) {
         auto const& fall = faelle[i];

@@ -77,6 +77,12 @@ TEST(VobaRuntime, OperatingModeComesFromTdfDii) {
         {"[VOBA]\nBetriebsmodus=4\n[DUMP]\nClearingStelle=true\n", 1},
         {"[VOBA]\nBetriebsmodus=\n[DUMP]\nClearingStelle=1\n", 1},
         {"[VOBA]\nBetriebsmodus=4\n[DUMP]\nClearingStelle=0\n", 2},
+        {"[VOBA]\nBetriebsmodus=0\n[DUMP]\nClearingStelle=0\n", 2},
+        {"[VOBA]\nBetriebsmodus=\n", 2},
+        {"[VOBA]\nBetriebsmodus=-1\n[DUMP]\nClearingStelle=ja\n", 1},
+        {"[VOBA]\nBetriebsmodus=drei\n[DUMP]\nClearingStelle=1\n", 1},
+        {"[DUMP]\nClearingStelle=1\n", 1},
+        {"[VOBA]\nModus=3\n", 2},
         {"[DUMP]\nClearingStelle=\n", 2},
         {"", 2},
     };

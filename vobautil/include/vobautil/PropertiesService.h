@@ -20,7 +20,7 @@ public:
     virtual voba::VobaString load(voba::VobaString const& dateiName);
     // Whether the handle belongs to a loaded file.
     virtual bool isLoaded(voba::VobaString const& handle) const;
-    // The keys of a loaded file, in file order.
+    // Every key of a loaded file ("section.name") with its value, ordered by key.
     virtual std::map<voba::VobaString, voba::VobaString> getAll(voba::VobaString const& handle) const;
     // The value of a key; empty when the handle or the key is unknown.
     virtual voba::VobaString get(voba::VobaString const& handle, voba::VobaString const& key) const;
