@@ -39,6 +39,11 @@ VobaPrintXMLServiceImpl::VobaPrintXMLServiceImpl() : logger(Logger::getInstance(
 
 VobaPrintXMLServiceImpl::~VobaPrintXMLServiceImpl() = default;
 
+std::list<voba::print::DruckVorlagenInformation> VobaPrintXMLServiceImpl::getVorlagenInformation(
+    Unterfallart const*, Veranlagungszeitraum const*) const {
+    return {};
+}
+
 bool VobaPrintXMLServiceImpl::getPrintXML(Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum,
                                           VobaString& text) {
     if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(methodeGetPrintXML);

@@ -162,6 +162,45 @@ TEST_F(VobaMasterDatenServiceImplTest, PairWithoutExtensionWarnsTwiceAndLeavesTh
     EXPECT_EQ(erweiterung.geliehen, 0);
 }
 
+TEST_F(VobaMasterDatenServiceImplTest, EachFieldQuestionLooksTheExtensionUpAgain) {
+    Veranlagungszeitraum const jahr2010(2010, "YYYY");
+    FeldFormat format('D');
+    EXPECT_FALSE(service->getFormat(ust, jahr2010, "0100013", format));
+    EXPECT_TRUE(service->getFormularReihenfolge(ust, jahr2010).empty());
+    {
+        TestErweiterung spaete(&feldInfo);
+        voba::test::Angebot const angebot2010(&spaete, ust, 2010, 2010);
+        feldInfo.reihenfolge = {Formular(jahr2010, ust, "A", 1, 1, 0)};
+        EXPECT_TRUE(service->getFormat(ust, jahr2010, "0100013", format));
+        EXPECT_EQ(format.getFormat(), 'N');
+        EXPECT_EQ(service->getFormularReihenfolge(ust, jahr2010).size(), 1U);
+        EXPECT_EQ(spaete.geliehen, 2);
+        EXPECT_EQ(spaete.zurueckGegeben, (std::vector<Service*>{&feldInfo, &feldInfo}));
+    }
+    format = FeldFormat('D');
+    EXPECT_FALSE(service->getFormat(ust, jahr2010, "0100013", format));
+    EXPECT_EQ(format.getFormat(), 'D');
+    EXPECT_EQ(erweiterung.geliehen, 0);
+}
+
+TEST_F(VobaMasterDatenServiceImplTest, MetadataByPartsGoesThroughTheVirtualTableToTheKeyOperation) {
+    struct Abgeleitet : voba::service::impl::VobaMasterDatenServiceImpl {
+        bool getKennzahlMetaInformationen(Unterfallart const&, Veranlagungszeitraum const&,
+                                          FeldSchluessel const& schluessel,
+                                          voba::data::KennzahlMetaInformation&) override {
+            gefragt = schluessel.toString();
+            return true;
+        }
+        using VobaMasterDatenServiceImpl::getKennzahlMetaInformationen;
+        VobaString gefragt;
+    } abgeleitet;
+    voba::data::KennzahlMetaInformation info;
+    VobaMasterDatenService& schnittstelle = abgeleitet;
+    EXPECT_TRUE(schnittstelle.getKennzahlMetaInformationen(ust, jahr2009, "0100013", 3, 2, info));
+    EXPECT_EQ(abgeleitet.gefragt, "0100013/0.3.2");
+    EXPECT_EQ(erweiterung.geliehen, 0);
+}
+
 TEST_F(VobaMasterDatenServiceImplTest, PrintTemplateOfTheCallersPair) {
     voba::test::TempHome const home;
     std::filesystem::create_directory(home.path() / "printxml");

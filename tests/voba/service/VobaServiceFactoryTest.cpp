@@ -93,6 +93,22 @@ TEST(VobaServiceFactory, AfterTheRegistryCleanedUpARequestMakesOneNewServiceFoun
     EXPECT_EQ(registry->getAnzahl(), vorher + 1);
 }
 
+TEST(VobaServiceFactory, AfterTheCleanUpEveryNumberGetsOneNewServiceThatItsAccessorFindsAgain) {
+    for (auto const& fall : serviceFaelle) VobaServiceFactory::getService(fall.nummer);
+    ObjectLifetimeManager* registry = ObjectLifetimeManager::instance();
+    registry->cleanup();
+    for (auto const& fall : serviceFaelle) {
+        EXPECT_EQ(findManagedObject<Service>(fall.registryName), nullptr) << fall.registryName;
+        std::int32_t const vorher = registry->getAnzahl();
+        Service* const neu = fall.accessor();
+        ASSERT_NE(neu, nullptr) << fall.registryName;
+        EXPECT_EQ(findManagedObject<Service>(fall.registryName), neu) << fall.registryName;
+        EXPECT_EQ(VobaServiceFactory::getService(fall.nummer), neu) << fall.registryName;
+        EXPECT_EQ(fall.accessor(), neu) << fall.registryName;
+        EXPECT_EQ(registry->getAnzahl(), vorher + 1) << fall.registryName;
+    }
+}
+
 TEST(VobaServiceFactory, TaxOfficeServiceAnswersFromTheBuiltInTable) {
     VobaFinanzamtsDatenService* finanzaemter = getFinanzamtsDatenService();
     ASSERT_NE(finanzaemter, nullptr);

@@ -118,6 +118,28 @@ TEST_F(VobaUfaVzDatenServiceTest, MetadataByPartsAsksForTheKeyOfThoseParts) {
     EXPECT_EQ(feldInfo.letzterSchluessel.toString(), "0100013/1.2.3");
 }
 
+TEST_F(VobaUfaVzDatenServiceTest, MetadataByPartsGoesThroughTheVirtualTableToTheKeyOperation) {
+    struct Abgeleitet : VobaUfaVzDatenService {
+        using VobaUfaVzDatenService::VobaUfaVzDatenService;
+        using VobaUfaVzDatenService::getKennzahlMetaInformationen;
+        bool getKennzahlMetaInformationen(FeldSchluessel const& schluessel,
+                                          voba::data::KennzahlMetaInformation&) override {
+            gefragt = schluessel.toString();
+            return true;
+        }
+        VobaString gefragt;
+    };
+    {
+        Abgeleitet abgeleitet(art, zeitraum, &erweiterung);
+        VobaUfaVzDatenService& basis = abgeleitet;
+        voba::data::KennzahlMetaInformation info;
+        EXPECT_TRUE(basis.getKennzahlMetaInformationen("0100013", 1, 2, 3, info));
+        EXPECT_EQ(abgeleitet.gefragt, "0100013/1.2.3");
+    }
+    EXPECT_EQ(feldInfo.aufrufe, 0);
+    EXPECT_EQ(erweiterung.zurueckGegeben, std::vector<Service*>{&feldInfo});
+}
+
 TEST_F(VobaUfaVzDatenServiceTest, PluginsFalseAndEmptyAnswersArePassedOn) {
     auto service = erzeuge();
     ASSERT_NE(service, nullptr);

@@ -1,0 +1,27 @@
+#include "support/VirtuellerSlot.h"
+#include "voba/chk/VobaMasterValidierungsService.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <set>
+
+TEST(VobaMasterValidierungsServiceSlots, OperationsFollowTheDestructorInTheirOrder) {
+    using S = voba::service::VobaMasterValidierungsService;
+    using Ufa = Unterfallart const&;
+    using Vz = Veranlagungszeitraum const&;
+    using Fall = voba::data::VobaSteuerFallBase&;
+    using voba::test::virtuellerSlot;
+    std::vector<voba::test::Slot> const slots = {
+        {"istCheckUnterstuetzt", 2, virtuellerSlot(static_cast<bool (S::*)(Ufa, Vz)>(&S::istCheckUnterstuetzt))},
+        {"getUnterstuetzteUnterfallarten", 3,
+         virtuellerSlot(static_cast<std::set<Unterfallart> (S::*)()>(&S::getUnterstuetzteUnterfallarten))},
+        {"getUnterstuetzteVeranlagungszeitraeume", 4,
+         virtuellerSlot(static_cast<std::list<Veranlagungszeitraum> (S::*)(Ufa)>(
+             &S::getUnterstuetzteVeranlagungszeitraeume))},
+        {"validate (case)", 5, virtuellerSlot(static_cast<int (S::*)(Fall, PruefErgebnis&)>(&S::validate))},
+        {"validate (case, kind, period)", 6,
+         virtuellerSlot(static_cast<int (S::*)(Fall, Ufa, Vz, PruefErgebnis&)>(&S::validate))},
+    };
+    for (auto const& slot : slots) EXPECT_EQ(slot.tatsaechlich, slot.erwartet) << slot.operation;
+}
