@@ -82,7 +82,12 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
     VobaString const verzeichnis = getPluginVerzeichnis();
     std::error_code fehler;
     std::vector<std::string> bibliotheken;
-    for (auto const& eintrag : std::filesystem::directory_iterator(std::string(verzeichnis), fehler)) {
+    // Read without exceptions: a directory that cannot be read to its end
+    // loads nothing.
+    std::filesystem::directory_iterator ende;
+    for (std::filesystem::directory_iterator it(std::string(verzeichnis), fehler); !fehler && it != ende;
+         it.increment(fehler)) {
+        std::filesystem::directory_entry const& eintrag = *it;
         std::error_code typFehler;
         if (eintrag.is_regular_file(typFehler) && endetAuf(eintrag.path().filename().string(), bibliotheksEndung)) {
             bibliotheken.push_back(eintrag.path().string());
