@@ -41,64 +41,47 @@ void KennzahlMetaInformation::beende(char const* methode) const {
     if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(methode);
 }
 
+template <class T>
+void KennzahlMetaInformation::setzeMitSpur(char const* methode, T& feld, T const& wert) {
+    beginne(methode);
+    feld = wert;
+    beende(methode);
+}
+
 void KennzahlMetaInformation::setVeranlagungszeitraum(Veranlagungszeitraum const& zeitraum) {
     veranlagungszeitraum = zeitraum;
 }
 
 void KennzahlMetaInformation::setVordruckName(voba::VobaString const& name) {
-    constexpr char const* methode = "KennzahlMetaInformation::setVordruckName";
-    beginne(methode);
-    VordruckName = name;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setVordruckName", VordruckName, name);
 }
 
 void KennzahlMetaInformation::setZeilenindex(std::uint32_t const& index) {
-    constexpr char const* methode = "KennzahlMetaInformation::setZeilenindex";
-    beginne(methode);
-    Zeilenindex = index;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setZeilenindex", Zeilenindex, index);
 }
 
 void KennzahlMetaInformation::setMaxMZI(std::uint32_t const& maxMZI) {
-    constexpr char const* methode = "KennzahlMetaInformation::setMZI";
-    beginne(methode);
-    MaxMZI = maxMZI;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setMZI", MaxMZI, maxMZI);
 }
 
 void KennzahlMetaInformation::setEingefKZ(voba_eingef_kennzahl_t const& eingefKZ) {
-    constexpr char const* methode = "KennzahlMetaInformation::setEingefKZ";
-    beginne(methode);
-    EingefKZ = eingefKZ;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setEingefKZ", EingefKZ, eingefKZ);
 }
 
 void KennzahlMetaInformation::setMaxLaenge(std::int32_t const& maxLaenge) {
-    constexpr char const* methode = "KennzahlMetaInformation::setMaxLaenge";
-    beginne(methode);
-    MaxLaenge = maxLaenge;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setMaxLaenge", MaxLaenge, maxLaenge);
 }
 
 void KennzahlMetaInformation::setSonderDruck(voba::VobaString const& sonderDruck) {
-    constexpr char const* methode = "KennzahlMetaInformation::setSonderDruck";
-    beginne(methode);
-    SonderDruck = sonderDruck;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setSonderDruck", SonderDruck, sonderDruck);
 }
 
 void KennzahlMetaInformation::setHatFuehrende0(bool hatFuehrende0) {
-    constexpr char const* methode = "KennzahlMetaInformation::setHatFuehrende0";
-    beginne(methode);
-    HatFuehrende0 = hatFuehrende0;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setHatFuehrende0", HatFuehrende0, hatFuehrende0);
 }
 
 void KennzahlMetaInformation::setFormat(FeldFormat const& format) {
-    constexpr char const* methode = "KennzahlMetaInformation::setFormat";
-    beginne(methode);
-    Format = format;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setFormat", Format, format);
 }
 
 void KennzahlMetaInformation::setKennzahl(voba::VobaString const& kennzahl) {
@@ -110,31 +93,19 @@ void KennzahlMetaInformation::setKennzahl(voba::VobaString const& kennzahl) {
 }
 
 void KennzahlMetaInformation::setUntersachbereich(voba::VobaString const& untersachbereich) {
-    constexpr char const* methode = "KennzahlMetaInformation::setUntersachbereich";
-    beginne(methode);
-    Untersachbereich = untersachbereich;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setUntersachbereich", Untersachbereich, untersachbereich);
 }
 
 void KennzahlMetaInformation::setSachbereich(voba::VobaString const& sachbereich) {
-    constexpr char const* methode = "KennzahlMetaInformation::setSachbereich";
-    beginne(methode);
-    Sachbereich = sachbereich;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setSachbereich", Sachbereich, sachbereich);
 }
 
 void KennzahlMetaInformation::setLfdNrVordruck(std::uint32_t const& lfdNrVordruck) {
-    constexpr char const* methode = "KennzahlMetaInformation::setLfdNrVordruck";
-    beginne(methode);
-    LfdNrVordruck = lfdNrVordruck;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setLfdNrVordruck", LfdNrVordruck, lfdNrVordruck);
 }
 
 void KennzahlMetaInformation::setFeldName(voba::VobaString const& feldName) {
-    constexpr char const* methode = "KennzahlMetaInformation::setFeldName";
-    beginne(methode);
-    FeldName = feldName;
-    beende(methode);
+    setzeMitSpur("KennzahlMetaInformation::setFeldName", FeldName, feldName);
 }
 
 }  // namespace voba::data
