@@ -3,8 +3,6 @@
 #include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobautil/Logger.h"
 
-using voba::common::Finanzamt;
-
 namespace voba::service::impl {
 
 namespace {
@@ -14,8 +12,6 @@ constexpr char const* kategorieCreate = "voba.service.VobaFinanzamtsDatenService
 constexpr char const* klassenName = "VobaFinanzamtsDatenServiceImpl";
 constexpr char const* keineErweiterung = "FinanzamtsDatenService konnte nicht gefunden werden.";
 constexpr char const* keinService = "Service konnte nicht von Erweiterung geladen werden.";
-
-using Filter = voba::service::FinanzamtsDatenService::voba_finanzamt_filter_t;
 
 }  // namespace
 
@@ -36,11 +32,9 @@ VobaFinanzamtsDatenServiceImpl::VobaFinanzamtsDatenServiceImpl(VobaFADatenServic
     initialisiert = true;
     logger = Logger::getInstance(kategorie);
     if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(klassenName);
-    if (this->erweiterung != nullptr) {
-        leihe.emplace(this->erweiterung);
-        finanzamtsDatenService = leihe->get();
-    }
-    if (finanzamtsDatenService == nullptr) {
+    leihe.emplace(this->erweiterung);
+    ziel = leihe->get();
+    if (ziel == nullptr) {
         if (logger != nullptr && logger->isWarnEnabled()) logger->warn(keinService);
         initialisiert = false;
     }
@@ -48,31 +42,5 @@ VobaFinanzamtsDatenServiceImpl::VobaFinanzamtsDatenServiceImpl(VobaFADatenServic
 }
 
 VobaFinanzamtsDatenServiceImpl::~VobaFinanzamtsDatenServiceImpl() = default;
-
-bool VobaFinanzamtsDatenServiceImpl::existiertFinanzamt(std::int32_t const& bufaNr) {
-    if (!bereit()) return false;
-    return finanzamtsDatenService->existiertFinanzamt(bufaNr);
-}
-
-bool VobaFinanzamtsDatenServiceImpl::getFinanzamt(std::int32_t const& bufaNr, Finanzamt& finanzamt) {
-    if (!bereit()) return false;
-    return finanzamtsDatenService->getFinanzamt(bufaNr, finanzamt);
-}
-
-std::list<Finanzamt> VobaFinanzamtsDatenServiceImpl::getFinanzamter(voba::common::Bundesland const& bundesland,
-                                                                   voba_finanzamt_filter_t filter) {
-    if (!bereit()) return {};
-    return finanzamtsDatenService->getFinanzamter(bundesland, static_cast<Filter>(filter));
-}
-
-std::list<Finanzamt> VobaFinanzamtsDatenServiceImpl::getFinanzaemter(voba_finanzamt_filter_t filter) {
-    if (!bereit()) return {};
-    return finanzamtsDatenService->getFinanzaemter(static_cast<Filter>(filter));
-}
-
-bool VobaFinanzamtsDatenServiceImpl::getBundesland(int nummer, voba::common::Bundesland& bundesland) {
-    if (!bereit()) return false;
-    return finanzamtsDatenService->getBundesland(nummer, bundesland);
-}
 
 }  // namespace voba::service::impl

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "voba/service/FinanzamtsDatenService.h"
-#include "voba/service/VobaFinanzamtsDatenService.h"
+#include "voba/service/impl/VobaFinanzamtsDatenServiceWeiterleitung.h"
 #include "vobaplugin/GeliehenerService.h"
 #include "vobaplugin/VobaServiceErweiterung.h"
 
@@ -22,7 +22,7 @@ class Log4cxx;
 
 namespace voba::service::impl {
 
-class VobaFinanzamtsDatenServiceImpl : public voba::service::VobaFinanzamtsDatenService {
+class VobaFinanzamtsDatenServiceImpl : public VobaFinanzamtsDatenServiceWeiterleitung {
 public:
     // A service over the extension that the plug-in library offers, or null
     // when there is no extension manager or no tax-office data extension.
@@ -37,22 +37,11 @@ public:
     VobaFinanzamtsDatenServiceImpl& operator=(VobaFinanzamtsDatenServiceImpl const&) = delete;
     ~VobaFinanzamtsDatenServiceImpl() override;
 
-    // While the object is not ready these answer false or an empty list and
-    // leave their arguments untouched.
-    bool existiertFinanzamt(std::int32_t const& bufaNr) override;
-    bool getFinanzamt(std::int32_t const& bufaNr, voba::common::Finanzamt& finanzamt) override;
-    std::list<voba::common::Finanzamt> getFinanzamter(voba::common::Bundesland const& bundesland,
-                                                      voba_finanzamt_filter_t filter) override;
-    std::list<voba::common::Finanzamt> getFinanzaemter(voba_finanzamt_filter_t filter) override;
-    bool getBundesland(int nummer, voba::common::Bundesland& bundesland) override;
-
 private:
-    bool bereit() const { return initialisiert && finanzamtsDatenService != nullptr; }
-
     log4cxx::Log4cxx* logger = nullptr;
     VobaFADatenServiceErweiterung* erweiterung;
+    // The lending of `erweiterung`, made in the constructor; its service is `ziel`.
     std::optional<GeliehenerService<voba::service::FinanzamtsDatenService>> leihe;
-    voba::service::FinanzamtsDatenService* finanzamtsDatenService = nullptr;
 };
 
 }  // namespace voba::service::impl
