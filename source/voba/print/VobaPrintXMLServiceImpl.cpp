@@ -22,6 +22,8 @@ constexpr char const* kategorie = "voba.service.impl.VobaPrintXMLServiceImpl";
 constexpr char const* konstruktor = "VobaPrintXMLServiceImpl::VobaPrintXMLServiceImpl";
 constexpr char const* methodeGetPrintXML = "VobaPrintXMLServiceImpl::getPrintXML";
 constexpr char const* vorlagenVerzeichnis = "printxml";
+// Opens each line about the search, followed by the kind of case and the period.
+constexpr char const* vorlageFuer = "Druckvorlage für Unterfallart: "_latin9;
 constexpr short logLevel = 99;
 constexpr int logNummer = 99;
 
@@ -47,11 +49,12 @@ std::list<voba::print::DruckVorlagenInformation> VobaPrintXMLServiceImpl::getVor
 bool VobaPrintXMLServiceImpl::getPrintXML(Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum,
                                           VobaString& text) {
     if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(methodeGetPrintXML);
-    VobaString const paar = unterfallart.getName() + " Veranlagungszeitraum: " + zeitraum.getZeitraumText();
-    if (logger != nullptr) {
-        logger->vobaLog(VobaString("Suche Druckvorlage für Unterfallart: "_latin9) + paar, logLevel, VobaString(),
-                        logNummer);
-    }
+    VobaString const vorlage = VobaString(vorlageFuer) + unterfallart.getName() +
+                               " Veranlagungszeitraum: " + zeitraum.getZeitraumText();
+    auto const protokolliere = [this](VobaString const& zeile, VobaString const& zusatz = VobaString()) {
+        if (logger != nullptr) logger->vobaLog(zeile, logLevel, zusatz, logNummer);
+    };
+    protokolliere("Suche " + vorlage);
 
     VobaString const verzeichnis = getVorlagenVerzeichnis();
     VobaString const name = int2String(zeitraum.getJahr()) + "_" + unterfallart.getName() + ".xml";
@@ -59,24 +62,16 @@ bool VobaPrintXMLServiceImpl::getPrintXML(Unterfallart const& unterfallart, Vera
     std::vector<VobaString> const& dateien = leser.getFiles();
     bool gefunden = false;
     if (std::find(dateien.begin(), dateien.end(), name) == dateien.end()) {
-        if (logger != nullptr) {
-            logger->vobaLog(VobaString("Druckvorlage für Unterfallart: "_latin9) + paar + " konnte nicht gefunden werden.",
-                            logLevel, VobaString(), logNummer);
-        }
+        protokolliere(vorlage + " konnte nicht gefunden werden.");
     } else {
         unsigned char* puffer = nullptr;
         std::int32_t const laenge = readBinaryFromFile(getFullFilename(verzeichnis, name), &puffer);
         if (laenge < 0) {
-            if (logger != nullptr) {
-                logger->vobaLog("Printxml konnte nicht aus Datei  gelesen werden.", logLevel, name.c_str(), logNummer);
-            }
+            protokolliere("Printxml konnte nicht aus Datei  gelesen werden.", name);
         } else {
             text = VobaString(reinterpret_cast<char const*>(puffer), static_cast<std::size_t>(laenge));
             gefunden = true;
-            if (logger != nullptr) {
-                logger->vobaLog(VobaString("Druckvorlage für Unterfallart: "_latin9) + paar + " gefunden", logLevel,
-                                VobaString(), logNummer);
-            }
+            protokolliere(vorlage + " gefunden");
         }
         std::free(puffer);
     }
