@@ -54,6 +54,9 @@ constexpr char const* NDSD_EINFUEGUNG = "00";
 
 constexpr std::size_t VERSION_BREITE = 4;
 
+constexpr char const* MELDUNG_FEHLGESCHLAGEN = " fehlgeschlagen";
+constexpr char const* MELDUNG_ZU_KLEIN = " Eingabegrösse zu klein: "_latin9;
+
 bool debugAn(log4cxx::Log4cxx* logger) { return logger != nullptr && logger->isDebugEnabled(); }
 
 void fehler(voba::VobaString const& text) {
@@ -95,12 +98,12 @@ int ohneAusnahme(char const* name, Umwandlung&& umwandlung) noexcept {
         return umwandlung();
     } catch (std::exception const& ausnahme) {
         try {
-            fehler(voba::VobaString(name) + " fehlgeschlagen: " + ausnahme.what());
+            fehler(voba::VobaString(name) + MELDUNG_FEHLGESCHLAGEN + ": " + ausnahme.what());
         } catch (...) {
         }
     } catch (...) {
         try {
-            fehler(voba::VobaString(name) + " fehlgeschlagen");
+            fehler(voba::VobaString(name) + MELDUNG_FEHLGESCHLAGEN);
         } catch (...) {
         }
     }
@@ -120,6 +123,14 @@ bool argumenteVorhanden(char const* name, void const* datensatz, void const* erg
     return true;
 }
 
+// Refuses a record shorter than `mindestens` characters.
+bool langGenug(char const* name, std::size_t laengeDatensatz, std::size_t mindestens) {
+    if (laengeDatensatz >= mindestens) return true;
+    fehler(voba::VobaString(name) + MELDUNG_ZU_KLEIN + laenge(laengeDatensatz) + " statt mindestens " +
+           laenge(mindestens));
+    return false;
+}
+
 }  // namespace
 
 log4cxx::Log4cxx* getLogger() { return Logger::getInstance(KATEGORIE); }
@@ -132,11 +143,7 @@ int convertNDSD0006toNDSD0007(char* datensatz, char** ergebnis) {
 
         voba::VobaString text(datensatz);
         std::size_t const alteLaenge = text.size();
-        if (alteLaenge < NDSD_MINDESTLAENGE) {
-            fehler(voba::VobaString(NDSD_NAME) + " Eingabegrösse zu klein: "_latin9 + laenge(alteLaenge) +
-                   " statt mindestens " + laenge(NDSD_MINDESTLAENGE));
-            return 0;
-        }
+        if (!langGenug(NDSD_NAME, alteLaenge, NDSD_MINDESTLAENGE)) return 0;
         text.replace(NDSD_VERSION_STELLE, VERSION_BREITE, NEUE_VERSION_NDSD);
 
         for (std::size_t eintrag = NDSD_KOPFLAENGE; eintrag + NDSD_EINTRAG_MINDESTREST <= text.size();) {
@@ -175,11 +182,7 @@ int convertD98toD07(QuelsoDatensatzD98* datensatz, QuelsoDatensatzD07** ergebnis
 
         voba::VobaString text(reinterpret_cast<char const*>(datensatz));
         std::size_t const alteLaenge = text.size();
-        if (alteLaenge < D98_MINDESTLAENGE) {
-            fehler(voba::VobaString(D98_NAME) + " Eingabegrösse zu klein: "_latin9 + laenge(alteLaenge) +
-                   " statt mindestens " + laenge(D98_MINDESTLAENGE));
-            return 0;
-        }
+        if (!langGenug(D98_NAME, alteLaenge, D98_MINDESTLAENGE)) return 0;
         text.insert(D98_EINFUEGESTELLE, D98_EINFUEGELAENGE, ' ');
         text.replace(1, VERSION_BREITE, NEUE_VERSION_EDS);
 
@@ -204,7 +207,7 @@ int convertV98toV07(QuelsoDatensatzV98* datensatz, QuelsoDatensatzV07** ergebnis
         std::size_t const alteLaenge = text.size();
         // Both lines name the largest length accepted.
         if (alteLaenge < V98_MINDESTLAENGE) {
-            fehler(voba::VobaString(V98_NAME) + " Eingabegrösse zu klein: "_latin9 + laenge(alteLaenge) + " statt " +
+            fehler(voba::VobaString(V98_NAME) + MELDUNG_ZU_KLEIN + laenge(alteLaenge) + " statt " +
                    laenge(V98_HOECHSTLAENGE));
             return 0;
         }

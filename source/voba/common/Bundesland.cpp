@@ -2,61 +2,69 @@
 
 namespace voba::common {
 
+namespace {
+
+// One row per Land number: the state that getByLandesNr gives and the short
+// name that getBundeslandKurznameByLandesnummer gives. The two columns differ
+// on purpose: 5 and 9 have a short name but no state, 55 and 56 a state but
+// no short name. Numbers not listed give neither.
+struct LandesNrZeile {
+    int landesNr;
+    Bundesland::BundeslandId id;
+    char const* kurzname;
+};
+
+constexpr LandesNrZeile landesNummern[] = {
+    {5, Bundesland::UNBEKANNT, "NW"},
+    {9, Bundesland::UNBEKANNT, "BY"},
+    {10, Bundesland::SL, "SL"},
+    {11, Bundesland::BE, "BE"},
+    {21, Bundesland::SH, "SH"},
+    {22, Bundesland::HH, "HH"},
+    {23, Bundesland::ND, "ND"},
+    {24, Bundesland::HB, "HB"},
+    {26, Bundesland::HE, "HE"},
+    {27, Bundesland::RP, "RP"},
+    {28, Bundesland::BW, "BW"},
+    {30, Bundesland::BB, "BB"},
+    {31, Bundesland::ST, "ST"},
+    {32, Bundesland::SN, "SN"},
+    {40, Bundesland::MV, "MV"},
+    {41, Bundesland::TH, "TH"},
+    {51, Bundesland::NW, "NW"},
+    {52, Bundesland::NW, "NW"},
+    {53, Bundesland::NW, "NW"},
+    {54, Bundesland::NW, "NW"},
+    {55, Bundesland::NW, ""},
+    {56, Bundesland::NW, ""},
+    {91, Bundesland::BY, "BY"},
+    {92, Bundesland::BY, "BY"},
+};
+
+constexpr LandesNrZeile unbekannt {0, Bundesland::UNBEKANNT, ""};
+
+LandesNrZeile const& zeileVon(int landesNr) {
+    for (LandesNrZeile const& zeile : landesNummern) {
+        if (zeile.landesNr == landesNr) return zeile;
+    }
+    return unbekannt;
+}
+
+}  // namespace
+
 Bundesland::Bundesland() = default;
 
 Bundesland::Bundesland(BundeslandId id) : id(id) {}
 
 Bundesland::~Bundesland() = default;
 
-Bundesland Bundesland::getByLandesNr(int landesNr) {
-    switch (landesNr) {
-        case 10: return Bundesland(SL);
-        case 11: return Bundesland(BE);
-        case 21: return Bundesland(SH);
-        case 22: return Bundesland(HH);
-        case 23: return Bundesland(ND);
-        case 24: return Bundesland(HB);
-        case 26: return Bundesland(HE);
-        case 27: return Bundesland(RP);
-        case 28: return Bundesland(BW);
-        case 30: return Bundesland(BB);
-        case 31: return Bundesland(ST);
-        case 32: return Bundesland(SN);
-        case 40: return Bundesland(MV);
-        case 41: return Bundesland(TH);
-        case 51: case 52: case 53: case 54: case 55: case 56: return Bundesland(NW);
-        case 91: case 92: return Bundesland(BY);
-        default: return Bundesland(UNBEKANNT);
-    }
-}
+Bundesland Bundesland::getByLandesNr(int landesNr) { return Bundesland(zeileVon(landesNr).id); }
 
 Bundesland Bundesland::getById(BundeslandId id) { return Bundesland(id); }
 
 voba::VobaString Bundesland::getBundeslandKurznameByLandesnummer(int landesNr) {
-    // Unlike getByLandesNr this also knows the one-digit numbers 5 and 9 and
-    // has no short name for 55 and 56.
-    char const* kurzname = "";
-    switch (landesNr) {
-        case 5: case 51: case 52: case 53: case 54: kurzname = "NW"; break;
-        case 9: case 91: case 92: kurzname = "BY"; break;
-        case 10: kurzname = "SL"; break;
-        case 11: kurzname = "BE"; break;
-        case 21: kurzname = "SH"; break;
-        case 22: kurzname = "HH"; break;
-        case 23: kurzname = "ND"; break;
-        case 24: kurzname = "HB"; break;
-        case 26: kurzname = "HE"; break;
-        case 27: kurzname = "RP"; break;
-        case 28: kurzname = "BW"; break;
-        case 30: kurzname = "BB"; break;
-        case 31: kurzname = "ST"; break;
-        case 32: kurzname = "SN"; break;
-        case 40: kurzname = "MV"; break;
-        case 41: kurzname = "TH"; break;
-        default: break;
-    }
     voba::VobaString result;
-    result = kurzname;
+    result = zeileVon(landesNr).kurzname;
     return result;
 }
 

@@ -1,27 +1,17 @@
 #include "voba/common/FeldSchluessel.h"
 
-#include <charconv>
-
-namespace {
-
-void anhaengen(voba::VobaString& text, std::uint32_t zahl) {
-    char ziffern[10];
-    auto const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
-    text.append(ziffern, ende);
-}
-
-}  // namespace
+#include "vobautil/StringUtil.h"
 
 voba::VobaString FeldSchluessel::toString() const { return text(usb); }
 
 voba::VobaString FeldSchluessel::text(std::uint32_t usbNummer) const {
     voba::VobaString ergebnis(Feldkennung);
     ergebnis += '/';
-    anhaengen(ergebnis, usbNummer);
+    ergebnis += int642String(usbNummer);
     ergebnis += '.';
-    anhaengen(ergebnis, lfdNrVordruck);
+    ergebnis += int642String(lfdNrVordruck);
     ergebnis += '.';
-    anhaengen(ergebnis, mzi);
+    ergebnis += int642String(mzi);
     return ergebnis;
 }
 

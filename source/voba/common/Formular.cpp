@@ -5,7 +5,6 @@ namespace voba::common {
 namespace {
 
 constexpr std::uint16_t ohneReihenfolge = 0xFFFF;
-constexpr char const* unterfallartNichtGesetzt = "notset";
 
 }  // namespace
 
@@ -14,7 +13,7 @@ Formular::Formular()
       reihenfolge(ohneReihenfolge),
       maxUSB(0),
       maxLfdNrVordruck(1),
-      unterfallart(unterfallartNichtGesetzt),
+      unterfallart(Unterfallart::NICHT_GESETZT),
       nichtGesetzt(true) {}
 
 Formular::Formular(Veranlagungszeitraum const& veranlagungszeitraum, Unterfallart const& unterfallart,

@@ -11,6 +11,8 @@
 class Unterfallart {
 public:
     static constexpr std::int32_t OHNE_NUMMER = -99;
+    // The name of the kind that records carry before anything sets theirs.
+    static constexpr char const* NICHT_GESETZT = "notset";
 
     // Name: the text in lower case; number: the text's value when it is a
     // number, else -99. The text must not be null.

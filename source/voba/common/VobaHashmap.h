@@ -71,14 +71,7 @@ class VobaHashmap {
 
         Iterator& operator++() {
             node = node->next;
-            if (node == nullptr) {
-                for (++bucket; bucket < map->buckets.size(); ++bucket) {
-                    if (map->buckets[bucket] != nullptr) {
-                        node = map->buckets[bucket];
-                        break;
-                    }
-                }
-            }
+            if (node == nullptr) *this = map->template abBucket<Konstant>(bucket + 1);
             return *this;
         }
         Iterator operator++(int) {
@@ -137,9 +130,9 @@ public:
         return const_iterator(this, b, suchen(b, key));
     }
 
-    iterator begin() { return erster<false>(); }
+    iterator begin() { return abBucket<false>(0); }
     iterator end() { return iterator(); }
-    const_iterator begin() const { return erster<true>(); }
+    const_iterator begin() const { return abBucket<true>(0); }
     const_iterator end() const { return const_iterator(); }
     const_iterator cbegin() const { return begin(); }
     const_iterator cend() const { return end(); }
@@ -219,9 +212,10 @@ private:
         buckets.swap(neueBuckets);
     }
 
+    // The head of the first non-empty bucket from `ab` on, or the end.
     template <bool Konstant>
-    Iterator<Konstant> erster() const {
-        for (std::size_t b = 0; b < buckets.size(); ++b) {
+    Iterator<Konstant> abBucket(std::size_t ab) const {
+        for (std::size_t b = ab; b < buckets.size(); ++b) {
             if (buckets[b] != nullptr) return Iterator<Konstant>(this, b, buckets[b]);
         }
         return Iterator<Konstant>();

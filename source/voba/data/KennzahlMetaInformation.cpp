@@ -7,12 +7,11 @@ namespace voba::data {
 namespace {
 
 constexpr char const* kategorie = "voba.data.common.KennzahlMetaInformation";
-constexpr char const* unterfallartNichtGesetzt = "notset";
 
 }  // namespace
 
 KennzahlMetaInformation::KennzahlMetaInformation()
-    : unterfallart(unterfallartNichtGesetzt), logger(Logger::getInstance(kategorie)) {}
+    : unterfallart(Unterfallart::NICHT_GESETZT), logger(Logger::getInstance(kategorie)) {}
 
 KennzahlMetaInformation::KennzahlMetaInformation(Unterfallart const& unterfallart,
                                                  Veranlagungszeitraum const& veranlagungszeitraum,

@@ -43,12 +43,11 @@ PipeSeparatedList* VobaListFactory::getList(VobaListId id) {
     voba::VobaString const spur = "getList(\"" + int2String(id) + "\")";
     if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur);
 
-    voba::VobaString const schluessel = "VOBA_LIST_" + int2String(id);
     PipeSeparatedList* liste = nullptr;
     if (static_cast<unsigned>(id) < LISTEN_TEXTE.size()) {
         liste = new PipeSeparatedList(*LISTEN_TEXTE[static_cast<unsigned>(id)]);
     } else if (logger != nullptr && logger->isErrorEnabled()) {
-        logger->error("Liste '" + schluessel + "' nicht bekannt.");
+        logger->error("Liste 'VOBA_LIST_" + int2String(id) + "' nicht bekannt.");
     }
 
     // The closing trace repeats the opening one.
