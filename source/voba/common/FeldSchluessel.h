@@ -13,6 +13,7 @@
 #include "voba/common/VobaHash.h"
 #include "voba/common/VobaString.h"
 
+#include <charconv>
 #include <cstdint>
 
 class FeldSchluessel {
@@ -53,8 +54,13 @@ public:
     // The key is the hash function object of hash maps keyed by field keys:
     // the text hash of the text form with a USB number of 0xFFFFFFFF written
     // as 0, so that equal keys hash alike.
+    // The bytes are hashed as they are written, without building the text.
     std::uint32_t operator()(FeldSchluessel const& schluessel) const {
-        return voba::common::hash<voba::VobaString>()(schluessel.hashText());
+        std::uint32_t h = 0;
+        for (char const byte : schluessel.Feldkennung) h = voba::common::hashWeiter(h, byte);
+        h = hashWeiter(voba::common::hashWeiter(h, '/'), schluessel.normalisierteUsb());
+        h = hashWeiter(voba::common::hashWeiter(h, '.'), schluessel.lfdNrVordruck);
+        return hashWeiter(voba::common::hashWeiter(h, '.'), schluessel.mzi);
     }
 
     // The four parts, read directly by the field value store and the check result.
@@ -66,5 +72,11 @@ public:
 private:
     std::uint32_t normalisierteUsb() const { return usb == OHNE_USB ? 0 : usb; }
     voba::VobaString text(std::uint32_t usbNummer) const;
-    voba::VobaString hashText() const { return text(normalisierteUsb()); }
+    // The hash extended by the decimal digits of `zahl`.
+    static std::uint32_t hashWeiter(std::uint32_t h, std::uint32_t zahl) {
+        char ziffern[10];
+        char const* const ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
+        for (char const* ziffer = ziffern; ziffer != ende; ++ziffer) h = voba::common::hashWeiter(h, *ziffer);
+        return h;
+    }
 };

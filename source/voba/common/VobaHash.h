@@ -13,16 +13,19 @@ namespace voba::common {
 template <class Key>
 struct hash;
 
+// One step of the text hash: the hash of a text extended by one more byte.
+constexpr std::uint32_t hashWeiter(std::uint32_t h, char byte) {
+    auto const c = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(byte)));
+    return h ^ (c + 0x9E3779B9U + (h << 6) + (h >> 2));
+}
+
 // h = 0; for each byte c, read as a signed 8-bit value:
 // h = h ^ (c + 0x9E3779B9 + (h << 6) + (h >> 2)), in unsigned 32-bit arithmetic.
 template <>
 struct hash<voba::VobaString> {
     std::uint32_t operator()(voba::VobaString const& text) const {
         std::uint32_t h = 0;
-        for (char const byte : text) {
-            auto const c = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<std::int8_t>(byte)));
-            h ^= c + 0x9E3779B9U + (h << 6) + (h >> 2);
-        }
+        for (char const byte : text) h = hashWeiter(h, byte);
         return h;
     }
 };
