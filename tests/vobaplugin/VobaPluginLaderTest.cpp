@@ -2,14 +2,13 @@
 
 #include "support/BeispielPlugin.h"
 #include "support/TempHome.h"
+#include "support/Umgebungsvariable.h"
 #include "voba/common/Unterfallarten.h"
 #include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobaplugin/VobaPluginManager.h"
 #include "vobautil/LogCapture.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include <filesystem>
 #include <string>
@@ -46,26 +45,20 @@ TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseFromTheBu
         {"[PLUGINS]\nVerzeichnis=erweiterungen\n", nullptr, "<home>/erweiterungen"},
         {"[PLUGINS]\nVerzeichnis=a/../b/\n", nullptr, "<home>/b/"},
     };
-    char const* vorher = std::getenv("VOBA_PLUGIN_DIR");
-    std::string const vorherigerWert = vorher != nullptr ? vorher : "";
+    voba::test::Umgebungsvariable const pluginDir("VOBA_PLUGIN_DIR");
     for (auto const& fall : faelle) {
         voba::test::TempHome const home;
         if (fall.vkIni != nullptr) home.schreibe("vk.ini", fall.vkIni);
         if (fall.umgebung != nullptr) {
-            setenv("VOBA_PLUGIN_DIR", fall.umgebung, 1);
+            pluginDir.setze(fall.umgebung);
         } else {
-            unsetenv("VOBA_PLUGIN_DIR");
+            pluginDir.entferne();
         }
         std::string erwartet = fall.erwartet;
         if (erwartet.rfind("<home>", 0) == 0) erwartet = home.path().string() + erwartet.substr(6);
         EXPECT_EQ(std::string(VobaPluginLader::getPluginVerzeichnis()), fs::path(erwartet).lexically_normal().string())
             << (fall.vkIni != nullptr ? fall.vkIni : "no vk.ini") << ", VOBA_PLUGIN_DIR "
             << (fall.umgebung != nullptr ? fall.umgebung : "unset");
-    }
-    if (vorher != nullptr) {
-        setenv("VOBA_PLUGIN_DIR", vorherigerWert.c_str(), 1);
-    } else {
-        unsetenv("VOBA_PLUGIN_DIR");
     }
 }
 
