@@ -1,6 +1,7 @@
 #include "vobaplugin/VobaPluginLader.h"
 
 #include "support/BeispielPlugin.h"
+#include "support/PluginPfade.h"
 #include "support/TempHome.h"
 #include "support/Umgebungsvariable.h"
 #include "voba/common/Unterfallarten.h"
@@ -35,9 +36,9 @@ TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseFromTheBu
         std::string erwartet;  // "<home>" stands for the home directory
     };
     std::vector<Fall> const faelle = {
-        {nullptr, nullptr, VOBA_PLUGIN_DIR},
-        {nullptr, "", VOBA_PLUGIN_DIR},
-        {"[ALLGEMEIN]\nx=1\n", nullptr, VOBA_PLUGIN_DIR},
+        {nullptr, nullptr, voba::test::getStandardPluginVerzeichnis()},
+        {nullptr, "", voba::test::getStandardPluginVerzeichnis()},
+        {"[ALLGEMEIN]\nx=1\n", nullptr, voba::test::getStandardPluginVerzeichnis()},
         {nullptr, "/srv/plugins", "/srv/plugins"},
         {nullptr, "eigene", "<home>/eigene"},
         {"[PLUGINS]\nVerzeichnis=/opt/voba/plugins\n", nullptr, "/opt/voba/plugins"},
@@ -66,9 +67,8 @@ TEST(VobaPluginLader, LoadsOnlyRegisteringLibrariesOfTheConfiguredDirectory) {
     voba::test::TempHome const home;
     fs::path const verzeichnis = home.path() / "plugins";
     fs::create_directory(verzeichnis);
-    fs::copy_file(fs::path(voba::test::getBeispielPluginVerzeichnis()) / "libvobaplugin_est.so",
-                  verzeichnis / "libest.so");
-    fs::copy_file(VOBA_TESTPLUGIN_OHNE_REGISTRIERUNG, verzeichnis / "libohne.so");
+    fs::copy_file(voba::test::getBeispielPluginDatei(), verzeichnis / "libest.so");
+    fs::copy_file(voba::test::getPluginOhneRegistrierung(), verzeichnis / "libohne.so");
     home.schreibe("plugins/kaputt.so", "keine Bibliothek");
     home.schreibe("plugins/liesmich.txt", "kein Plugin");
     fs::create_directory(verzeichnis / "unter.so");
