@@ -127,7 +127,7 @@ TEST(FinanzamtsDatenServiceLocal, GetFinanzamtFillsTheOfficeOrAnEmptyValue) {
     // An office held before is overwritten with the empty value.
     EXPECT_FALSE(service->getFinanzamt(1000, finanzamt));
     EXPECT_TRUE(finanzamt.leer);
-    EXPECT_TRUE(testsupport::alleTexteLeer(finanzamt));
+    EXPECT_TRUE(voba::test::alleTexteLeer(finanzamt));
 }
 
 TEST(FinanzamtsDatenServiceLocal, ListsHoldEveryOfficeWhateverStateAndFilter) {
