@@ -1,13 +1,12 @@
 #include "support/BeispielPlugin.h"
 
+#include "support/PluginPfade.h"
 #include "support/TempHome.h"
 #include "vobaplugin/VobaPluginManager.h"
 
 #include <string>
 
 namespace voba::test {
-
-char const* getBeispielPluginVerzeichnis() { return VOBA_BEISPIEL_PLUGIN_DIR; }
 
 void BeispielPluginUmgebung::SetUp() {
     TempHome const home;

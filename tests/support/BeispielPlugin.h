@@ -9,9 +9,6 @@
 
 namespace voba::test {
 
-// The build's plug-in directory.
-char const* getBeispielPluginVerzeichnis();
-
 class BeispielPluginUmgebung : public ::testing::Environment {
 public:
     void SetUp() override;

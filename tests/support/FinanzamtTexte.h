@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-namespace testsupport {
+namespace voba::test {
 
 using FinanzamtText = voba::VobaString voba::common::Finanzamt::*;
 
@@ -44,4 +44,4 @@ inline bool alleTexteLeer(voba::common::Finanzamt const& finanzamt) {
     return true;
 }
 
-}  // namespace testsupport
+}  // namespace voba::test

@@ -11,19 +11,10 @@ TempHome::TempHome() {
     std::string muster = (std::filesystem::temp_directory_path() / "voba-test-XXXXXX").string();
     if (mkdtemp(muster.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     verzeichnis = muster;
-    if (char const* home = std::getenv("VOBA_HOME")) {
-        hatteHome = true;
-        vorherigesHome = home;
-    }
-    setenv("VOBA_HOME", verzeichnis.c_str(), 1);
+    home.setze(verzeichnis.string());
 }
 
 TempHome::~TempHome() {
-    if (hatteHome) {
-        setenv("VOBA_HOME", vorherigesHome.c_str(), 1);
-    } else {
-        unsetenv("VOBA_HOME");
-    }
     std::error_code error;
     std::filesystem::remove_all(verzeichnis, error);
 }

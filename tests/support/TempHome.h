@@ -2,6 +2,8 @@
 // lives; the directory and its files are removed afterwards.
 #pragma once
 
+#include "support/Umgebungsvariable.h"
+
 #include <filesystem>
 #include <string>
 
@@ -21,8 +23,7 @@ public:
 
 private:
     std::filesystem::path verzeichnis;
-    std::string vorherigesHome;
-    bool hatteHome = false;
+    Umgebungsvariable home{"VOBA_HOME"};
 };
 
 }  // namespace voba::test

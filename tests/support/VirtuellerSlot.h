@@ -6,9 +6,12 @@
 // entries take slots 0 and 1. A non-virtual function gives -1.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace voba::test {
 
@@ -34,5 +37,9 @@ struct Slot {
     std::ptrdiff_t erwartet;
     std::ptrdiff_t tatsaechlich;
 };
+
+inline void erwarteSlots(std::vector<Slot> const& slots) {
+    for (auto const& slot : slots) EXPECT_EQ(slot.tatsaechlich, slot.erwartet) << slot.operation;
+}
 
 }  // namespace voba::test

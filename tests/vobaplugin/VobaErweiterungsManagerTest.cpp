@@ -1,3 +1,4 @@
+#include "support/ZaehlendeErweiterung.h"
 #include "voba/common/Unterfallarten.h"
 #include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobaplugin/VobaPluginManager.h"
@@ -10,27 +11,11 @@ using namespace voba::unterfallarten;
 
 namespace {
 
-// Lends one service and counts the lendings that were given back.
-template <class Basis>
-class TestErweiterung : public Basis {
-public:
-    Service* holeService() override {
-        ++verliehen;
-        return &service;
-    }
-    void release(Service* zurueck) override {
-        if (zurueck == &service) ++zurueckgegeben;
-    }
-
-    Service service;
-    int verliehen = 0;
-    int zurueckgegeben = 0;
-};
-
-using FeldInfo = TestErweiterung<VobaFeldInfoDatenServiceErweiterung>;
-using Fehlertext = TestErweiterung<VobaFTDatenServiceErweiterung>;
-using Validierung = TestErweiterung<VobaValidierungsServiceErweiterung>;
-using Finanzamt = TestErweiterung<VobaFADatenServiceErweiterung>;
+using voba::test::ZaehlendeErweiterung;
+using FeldInfo = ZaehlendeErweiterung<VobaFeldInfoDatenServiceErweiterung>;
+using Fehlertext = ZaehlendeErweiterung<VobaFTDatenServiceErweiterung>;
+using Validierung = ZaehlendeErweiterung<VobaValidierungsServiceErweiterung>;
+using Finanzamt = ZaehlendeErweiterung<VobaFADatenServiceErweiterung>;
 
 Veranlagungszeitraum jahr(int j) { return Veranlagungszeitraum(j, "YYYY"); }
 
@@ -113,13 +98,14 @@ TEST(VobaErweiterungsManager, KindsOfCaseOfAnExtensionTypeEachOnce) {
 }
 
 TEST(VobaServiceErweiterung, LentServiceIsGivenBackToTheLender) {
-    Validierung erweiterung;
+    Service verliehen;
+    Validierung erweiterung(&verliehen);
     Service* const service = erweiterung.holeService();
     ASSERT_NE(service, nullptr);
     EXPECT_TRUE(service->initialisiert);
     erweiterung.release(service);
-    EXPECT_EQ(erweiterung.verliehen, 1);
-    EXPECT_EQ(erweiterung.zurueckgegeben, 1);
+    EXPECT_EQ(erweiterung.geliehen, 1);
+    EXPECT_EQ(erweiterung.zurueckGegeben, std::vector<Service*>{&verliehen});
 }
 
 TEST(VobaValidierungsServiceErweiterung, HoldsDependenciesAndConditionsInOrder) {

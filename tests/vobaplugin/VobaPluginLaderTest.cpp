@@ -1,15 +1,15 @@
 #include "vobaplugin/VobaPluginLader.h"
 
 #include "support/BeispielPlugin.h"
+#include "support/PluginPfade.h"
 #include "support/TempHome.h"
+#include "support/Umgebungsvariable.h"
 #include "voba/common/Unterfallarten.h"
 #include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobaplugin/VobaPluginManager.h"
 #include "vobautil/LogCapture.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include <filesystem>
 #include <string>
@@ -36,9 +36,9 @@ TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseFromTheBu
         std::string erwartet;  // "<home>" stands for the home directory
     };
     std::vector<Fall> const faelle = {
-        {nullptr, nullptr, VOBA_PLUGIN_DIR},
-        {nullptr, "", VOBA_PLUGIN_DIR},
-        {"[ALLGEMEIN]\nx=1\n", nullptr, VOBA_PLUGIN_DIR},
+        {nullptr, nullptr, voba::test::getStandardPluginVerzeichnis()},
+        {nullptr, "", voba::test::getStandardPluginVerzeichnis()},
+        {"[ALLGEMEIN]\nx=1\n", nullptr, voba::test::getStandardPluginVerzeichnis()},
         {nullptr, "/srv/plugins", "/srv/plugins"},
         {nullptr, "eigene", "<home>/eigene"},
         {"[PLUGINS]\nVerzeichnis=/opt/voba/plugins\n", nullptr, "/opt/voba/plugins"},
@@ -46,15 +46,14 @@ TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseFromTheBu
         {"[PLUGINS]\nVerzeichnis=erweiterungen\n", nullptr, "<home>/erweiterungen"},
         {"[PLUGINS]\nVerzeichnis=a/../b/\n", nullptr, "<home>/b/"},
     };
-    char const* vorher = std::getenv("VOBA_PLUGIN_DIR");
-    std::string const vorherigerWert = vorher != nullptr ? vorher : "";
+    voba::test::Umgebungsvariable const pluginDir("VOBA_PLUGIN_DIR");
     for (auto const& fall : faelle) {
         voba::test::TempHome const home;
         if (fall.vkIni != nullptr) home.schreibe("vk.ini", fall.vkIni);
         if (fall.umgebung != nullptr) {
-            setenv("VOBA_PLUGIN_DIR", fall.umgebung, 1);
+            pluginDir.setze(fall.umgebung);
         } else {
-            unsetenv("VOBA_PLUGIN_DIR");
+            pluginDir.entferne();
         }
         std::string erwartet = fall.erwartet;
         if (erwartet.rfind("<home>", 0) == 0) erwartet = home.path().string() + erwartet.substr(6);
@@ -62,20 +61,14 @@ TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseFromTheBu
             << (fall.vkIni != nullptr ? fall.vkIni : "no vk.ini") << ", VOBA_PLUGIN_DIR "
             << (fall.umgebung != nullptr ? fall.umgebung : "unset");
     }
-    if (vorher != nullptr) {
-        setenv("VOBA_PLUGIN_DIR", vorherigerWert.c_str(), 1);
-    } else {
-        unsetenv("VOBA_PLUGIN_DIR");
-    }
 }
 
 TEST(VobaPluginLader, LoadsOnlyRegisteringLibrariesOfTheConfiguredDirectory) {
     voba::test::TempHome const home;
     fs::path const verzeichnis = home.path() / "plugins";
     fs::create_directory(verzeichnis);
-    fs::copy_file(fs::path(voba::test::getBeispielPluginVerzeichnis()) / "libvobaplugin_est.so",
-                  verzeichnis / "libest.so");
-    fs::copy_file(VOBA_TESTPLUGIN_OHNE_REGISTRIERUNG, verzeichnis / "libohne.so");
+    fs::copy_file(voba::test::getBeispielPluginDatei(), verzeichnis / "libest.so");
+    fs::copy_file(voba::test::getPluginOhneRegistrierung(), verzeichnis / "libohne.so");
     home.schreibe("plugins/kaputt.so", "keine Bibliothek");
     home.schreibe("plugins/liesmich.txt", "kein Plugin");
     fs::create_directory(verzeichnis / "unter.so");

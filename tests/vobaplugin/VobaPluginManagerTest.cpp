@@ -1,3 +1,4 @@
+#include "support/ZaehlendeErweiterung.h"
 #include "voba/common/Unterfallarten.h"
 #include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobaplugin/VobaPluginManager.h"
@@ -11,23 +12,9 @@ using namespace voba::unterfallarten;
 
 namespace {
 
-class Leer : public VobaValidierungsServiceErweiterung {
-public:
-    Service* holeService() override { return nullptr; }
-    void release(Service*) override {}
-};
-
-class LeerFeldInfo : public VobaFeldInfoDatenServiceErweiterung {
-public:
-    Service* holeService() override { return nullptr; }
-    void release(Service*) override {}
-};
-
-class LeerFinanzamt : public VobaFADatenServiceErweiterung {
-public:
-    Service* holeService() override { return nullptr; }
-    void release(Service*) override {}
-};
+using Leer = voba::test::ZaehlendeErweiterung<VobaValidierungsServiceErweiterung>;
+using LeerFeldInfo = voba::test::ZaehlendeErweiterung<VobaFeldInfoDatenServiceErweiterung>;
+using LeerFinanzamt = voba::test::ZaehlendeErweiterung<VobaFADatenServiceErweiterung>;
 
 Veranlagungszeitraum jahr(int j) { return Veranlagungszeitraum(j, "YYYY"); }
 

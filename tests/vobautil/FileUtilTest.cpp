@@ -1,3 +1,4 @@
+#include "support/CPuffer.h"
 #include "support/TempHome.h"
 #include "vobautil/DirReader.h"
 #include "vobautil/FileUtil.h"
@@ -5,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,14 +34,14 @@ TEST(FileUtil, WrittenBytesAreReadBackWhole) {
 
     unsigned char* gelesen = nullptr;
     ASSERT_EQ(readBinaryFromFile(pfad, &gelesen), 5);
+    voba::test::CPuffer<unsigned char> const ganz(gelesen);
     ASSERT_NE(gelesen, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(gelesen), 5), std::string("a\0\xFCz" "a", 5));
-    std::free(gelesen);
 
     ASSERT_TRUE(writeString2File(pfad, ""));
     ASSERT_EQ(readBinaryFromFile(pfad, &gelesen), 0);
+    voba::test::CPuffer<unsigned char> const leer(gelesen);
     EXPECT_NE(gelesen, nullptr);
-    std::free(gelesen);
 }
 
 TEST(FileUtil, FailuresAreReportedNotCrashed) {

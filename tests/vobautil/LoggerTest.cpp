@@ -1,11 +1,11 @@
 #include "support/TempHome.h"
+#include "support/Umgebungsvariable.h"
 #include "voba/common/Latin9.h"
 #include "vobautil/LogCapture.h"
 #include "vobautil/Logger.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,7 +97,8 @@ TEST(Logger, VobaLogWritesTextAndSecondTextAsOneInfoLine) {
 
 TEST(Logger, DefaultConfigurationWritesWarningsAsUtf8ToStandardError) {
     voba::test::TempHome const home;  // no log4cxx configuration there
-    unsetenv("VOBA_LOG_CONFIG");
+    voba::test::Umgebungsvariable const logConfig("VOBA_LOG_CONFIG");
+    logConfig.entferne();
     testing::internal::CaptureStderr();
     log4cxx::Log4cxx* logger = Logger::getInstance("vobautil.test.Standard");
     ASSERT_NE(logger, nullptr);

@@ -1,7 +1,10 @@
 #include "vobautil/VobaVersion.h"
 
+#include "support/TempHome.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 TEST(VobaVersion, ReadsFourPartsFromText) {
@@ -37,10 +40,6 @@ TEST(VobaVersion, ProductVersionIsANewObjectForTheCaller) {
     EXPECT_NE(erste->toString(), "0.0.0.0");
     EXPECT_EQ(VobaVersion(erste->toString()), *erste);
 }
-
-#include "support/TempHome.h"
-
-#include <filesystem>
 
 TEST(VobaVersion, SharedLibraryVersionComesFromTheFileItsLinksLeadTo) {
     voba::test::TempHome const home;

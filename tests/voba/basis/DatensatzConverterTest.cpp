@@ -1,5 +1,6 @@
 #include "voba/basis/DatensatzConverter.h"
 
+#include "support/CPuffer.h"
 #include "voba/common/Latin9.h"
 #include "vobautil/LogCapture.h"
 
@@ -7,9 +8,7 @@
 
 #include <malloc.h>
 
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,6 @@ using namespace voba::literals;
 using namespace vobabasis;
 
 namespace {
-
-struct Frei {
-    void operator()(void* puffer) const { std::free(puffer); }
-};
 
 // A record of the given length: a version field "0098" at offset 1 and a
 // pattern of letters elsewhere, so that shifted characters are noticed.
@@ -90,7 +85,7 @@ TEST(DatensatzConverter, DataPartGainsTwentyBlanksAndNewVersion) {
         std::string const alt = satz(laenge);
         char* ergebnis = nullptr;
         ASSERT_EQ(d98(alt, &ergebnis), 1) << laenge;
-        std::unique_ptr<char, Frei> const puffer(ergebnis);
+        voba::test::CPuffer<char> const puffer(ergebnis);
         std::string const neu(ergebnis);
         EXPECT_EQ(neu.size(), laenge + 20);
         EXPECT_EQ(neu, erwartetNachEinfuegen(alt, 55, 20));
@@ -103,7 +98,7 @@ TEST(DatensatzConverter, HeaderPartGainsFiftyBlanksInBufferOf2718Bytes) {
         std::string const alt = satz(laenge);
         char* ergebnis = nullptr;
         ASSERT_EQ(v98(alt, &ergebnis), 1) << laenge;
-        std::unique_ptr<char, Frei> const puffer(ergebnis);
+        voba::test::CPuffer<char> const puffer(ergebnis);
         EXPECT_GE(malloc_usable_size(ergebnis), 2718U);
         std::string const neu(ergebnis);
         EXPECT_EQ(neu.size(), laenge + 50);
@@ -139,7 +134,7 @@ TEST(DatensatzConverter, SuccessIsReportedInTheLog) {
     LogCapture capture("vobabasis.DatensatzConverter");
     char* ergebnis = nullptr;
     ASSERT_EQ(v98(satz(615), &ergebnis), 1);
-    std::free(ergebnis);
+    voba::test::CPuffer<char> const puffer(ergebnis);
     char const* const groesse = "convertV98toV07 Eingabegrösse: 615"_latin9;
     std::vector<voba::VobaString> const erwartet {
         "Beginn Methode convertV98toV07",
@@ -188,7 +183,7 @@ TEST(DatensatzConverter, NdsdEntriesGainTwoZeros) {
         std::string eingabe = fall.alt;
         char* ergebnis = nullptr;
         ASSERT_EQ(convertNDSD0006toNDSD0007(eingabe.data(), &ergebnis), 1) << fall.name;
-        std::unique_ptr<char, Frei> const puffer(ergebnis);
+        voba::test::CPuffer<char> const puffer(ergebnis);
         EXPECT_EQ(std::string(ergebnis), fall.neu) << fall.name;
         EXPECT_EQ(eingabe, fall.alt) << fall.name;
     }
@@ -201,7 +196,7 @@ TEST(DatensatzConverter, NdsdVersionIsReplacedWhateverItHeld) {
     eingabe.replace(7, 4, "XY99");
     char* ergebnis = nullptr;
     ASSERT_EQ(convertNDSD0006toNDSD0007(eingabe.data(), &ergebnis), 1);
-    std::unique_ptr<char, Frei> const puffer(ergebnis);
+    voba::test::CPuffer<char> const puffer(ergebnis);
     EXPECT_EQ(std::string(ergebnis), neuerKopf());
 }
 
@@ -284,7 +279,7 @@ TEST(DatensatzConverter, EachConverterReportsItsSuccessAndHandsOutABufferLargeEn
         std::string eingabe = fall.alt;
         char* ergebnis = nullptr;
         ASSERT_EQ(fall.umwandeln(eingabe, &ergebnis), 1) << fall.name;
-        std::unique_ptr<char, Frei> const puffer(ergebnis);
+        voba::test::CPuffer<char> const puffer(ergebnis);
         EXPECT_EQ(std::string(ergebnis).size(), fall.neueLaenge) << fall.name;
         EXPECT_GE(malloc_usable_size(ergebnis), fall.puffer) << fall.name;
         EXPECT_EQ(capture.getTexte(LogLevel::Debug), fall.spur) << fall.name;
@@ -296,7 +291,7 @@ TEST(DatensatzConverter, NothingIsLoggedWhenTheLevelsAreOff) {
     LogCapture capture("vobabasis.DatensatzConverter", LogLevel::Off);
     char* ergebnis = nullptr;
     ASSERT_EQ(v98(satz(700), &ergebnis), 1);
-    std::free(ergebnis);
+    voba::test::CPuffer<char> const puffer(ergebnis);
     ergebnis = UNBERUEHRT;
     EXPECT_EQ(d98(satz(10), &ergebnis), 0);
     EXPECT_EQ(ergebnis, UNBERUEHRT);

@@ -12,7 +12,7 @@ TEST(VobaMasterValidierungsServiceSlots, OperationsFollowTheDestructorInTheirOrd
     using Vz = Veranlagungszeitraum const&;
     using Fall = voba::data::VobaSteuerFallBase&;
     using voba::test::virtuellerSlot;
-    std::vector<voba::test::Slot> const slots = {
+    voba::test::erwarteSlots({
         {"istCheckUnterstuetzt", 2, virtuellerSlot(static_cast<bool (S::*)(Ufa, Vz)>(&S::istCheckUnterstuetzt))},
         {"getUnterstuetzteUnterfallarten", 3,
          virtuellerSlot(static_cast<std::set<Unterfallart> (S::*)()>(&S::getUnterstuetzteUnterfallarten))},
@@ -22,6 +22,5 @@ TEST(VobaMasterValidierungsServiceSlots, OperationsFollowTheDestructorInTheirOrd
         {"validate (case)", 5, virtuellerSlot(static_cast<int (S::*)(Fall, PruefErgebnis&)>(&S::validate))},
         {"validate (case, kind, period)", 6,
          virtuellerSlot(static_cast<int (S::*)(Fall, Ufa, Vz, PruefErgebnis&)>(&S::validate))},
-    };
-    for (auto const& slot : slots) EXPECT_EQ(slot.tatsaechlich, slot.erwartet) << slot.operation;
+    });
 }

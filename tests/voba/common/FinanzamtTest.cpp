@@ -10,7 +10,7 @@ TEST(Finanzamt, DefaultValueIsEmpty) {
     Finanzamt const finanzamt;
     EXPECT_TRUE(finanzamt.leer);
     EXPECT_EQ(finanzamt.bufaNr, 0);
-    EXPECT_TRUE(testsupport::alleTexteLeer(finanzamt));
+    EXPECT_TRUE(voba::test::alleTexteLeer(finanzamt));
 }
 
 TEST(Finanzamt, ValueFromNumberIsAnOfficeWithEmptyTextsWithoutLookup) {
@@ -24,23 +24,23 @@ TEST(Finanzamt, ValueFromNumberIsAnOfficeWithEmptyTextsWithoutLookup) {
         Finanzamt const finanzamt(fall.text);
         EXPECT_EQ(finanzamt.bufaNr, fall.bufaNr) << fall.text;
         EXPECT_FALSE(finanzamt.leer) << fall.text;
-        EXPECT_TRUE(testsupport::alleTexteLeer(finanzamt)) << fall.text;
+        EXPECT_TRUE(voba::test::alleTexteLeer(finanzamt)) << fall.text;
     }
     Finanzamt const vonZahl(std::int32_t{9259});
     EXPECT_EQ(vonZahl.bufaNr, 9259);
     EXPECT_FALSE(vonZahl.leer);
-    EXPECT_TRUE(testsupport::alleTexteLeer(vonZahl));
+    EXPECT_TRUE(voba::test::alleTexteLeer(vonZahl));
 }
 
 TEST(Finanzamt, CopyHoldsAllFieldsAndIsIndependent) {
     Finanzamt quelle(std::int32_t{1010});
     int zaehler = 0;
-    for (auto const& feld : testsupport::recordTextFelder) quelle.*feld.wert = "Text " + std::to_string(++zaehler);
+    for (auto const& feld : voba::test::recordTextFelder) quelle.*feld.wert = "Text " + std::to_string(++zaehler);
 
     Finanzamt kopie(quelle);
     EXPECT_EQ(kopie.bufaNr, 1010);
     EXPECT_FALSE(kopie.leer);
-    for (auto const& feld : testsupport::recordTextFelder) EXPECT_EQ(kopie.*feld.wert, quelle.*feld.wert) << feld.name;
+    for (auto const& feld : voba::test::recordTextFelder) EXPECT_EQ(kopie.*feld.wert, quelle.*feld.wert) << feld.name;
 
     quelle.name = "anders";
     EXPECT_EQ(kopie.name, "Text 1");
@@ -53,7 +53,7 @@ TEST(Finanzamt, AssignmentReplacesAllFieldsIncludingTheEmptyFlag) {
     ziel = Finanzamt();
     EXPECT_TRUE(ziel.leer);
     EXPECT_EQ(ziel.bufaNr, 0);
-    EXPECT_TRUE(testsupport::alleTexteLeer(ziel));
+    EXPECT_TRUE(voba::test::alleTexteLeer(ziel));
 }
 
 TEST(Finanzamt, LoadFinanzamtAnswersOneAndChangesNothing) {

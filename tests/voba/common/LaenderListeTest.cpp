@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <span>
 #include <vector>
 
 using namespace voba::literals;
@@ -44,6 +45,22 @@ bool dreiZiffern(VobaString const& text) {
     return text.size() == 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A line of the list with its five columns in file order.
+struct Zeile {
+    std::size_t zeile;
+    char const* felder[5];
+};
+
+void erwarteSpalten(std::vector<LaenderListe::LaenderListenEintrag> const& laender, std::span<Zeile const> zeilen) {
+    for (Zeile const& erwartet : zeilen) {
+        auto const& eintrag = laender[erwartet.zeile];
+        std::vector<VobaString> const felder {eintrag.bezeichnung, eintrag.isoAlpha3, eintrag.ofdLaenderschluessel,
+                                              eintrag.lohnLaenderkennzeichen, eintrag.isoAlpha2};
+        EXPECT_EQ(felder, std::vector<VobaString>(std::begin(erwartet.felder), std::end(erwartet.felder)))
+            << erwartet.zeile;
+    }
+}
+
 }  // namespace
 
 TEST(LaenderListe, NewListHoldsOneEntryPerLine) {
@@ -67,11 +84,7 @@ TEST(LaenderListe, NewListHoldsOneEntryPerLine) {
 TEST(LaenderListe, CommentLinesGiveTheirPiecesBetweenSemicolons) {
     LaenderListe const liste;
     auto const& laender = liste.getLaender();
-    struct Fall {
-        std::size_t zeile;
-        char const* felder[5];
-    };
-    Fall const faelle[] {
+    Zeile const faelle[] {
         {0, {"###############################################################", "", "", "", ""}},
         {1, {"#", "", "", "", ""}},
         {2, {"# staaten.csv", "", "", "", ""}},
@@ -83,23 +96,14 @@ TEST(LaenderListe, CommentLinesGiveTheirPiecesBetweenSemicolons) {
         {18, {"# Umlaute: \xC4\xE4\xD6\xF6\xDC\xFC\xDF", "", "", "", ""}},
         {20, {"#", "", "", "", ""}},
     };
-    for (Fall const& fall : faelle) {
-        auto const& eintrag = laender[fall.zeile];
-        std::vector<VobaString> const felder {eintrag.bezeichnung, eintrag.isoAlpha3, eintrag.ofdLaenderschluessel,
-                                              eintrag.lohnLaenderkennzeichen, eintrag.isoAlpha2};
-        EXPECT_EQ(felder, std::vector<VobaString>(std::begin(fall.felder), std::end(fall.felder))) << fall.zeile;
-    }
+    erwarteSpalten(laender, faelle);
     EXPECT_EQ(std::count_if(laender.begin(), laender.end(), [](auto const& e) { return e.isoAlpha2.empty(); }), 20);
 }
 
 TEST(LaenderListe, StateRowsKeepTheirFiveColumns) {
     LaenderListe const liste;
     auto const& laender = liste.getLaender();
-    struct Fall {
-        std::size_t zeile;
-        char const* felder[5];
-    };
-    Fall const faelle[] {
+    Zeile const faelle[] {
         {21, {"Afghanistan", "AFG", "423", "AFG", "AF"}},
         {23, {"Åland Inseln"_latin9, "ALA", "128", "_NULL_", "AX"}},
         {27, {"Amerikanisch-Ozeanien (US Minor Outlying Islands)", "UMI", "599", "_NULL_", "UM"}},
@@ -109,12 +113,7 @@ TEST(LaenderListe, StateRowsKeepTheirFiveColumns) {
         {133, {"Kosovo", "KOS", "150", "KOS", "KO"}},
         {265, {"Zypern", "CYP", "181", "CY", "CY"}},
     };
-    for (Fall const& fall : faelle) {
-        auto const& eintrag = laender[fall.zeile];
-        std::vector<VobaString> const felder {eintrag.bezeichnung, eintrag.isoAlpha3, eintrag.ofdLaenderschluessel,
-                                              eintrag.lohnLaenderkennzeichen, eintrag.isoAlpha2};
-        EXPECT_EQ(felder, std::vector<VobaString>(std::begin(fall.felder), std::end(fall.felder))) << fall.zeile;
-    }
+    erwarteSpalten(laender, faelle);
 
     std::set<VobaString> codes;
     int ohneCode = 0;

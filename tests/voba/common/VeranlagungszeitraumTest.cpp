@@ -1,6 +1,18 @@
 #include "voba/common/Veranlagungszeitraum.h"
 
+#include "voba/common/Latin9.h"
+#include "voba/common/VobaException.h"
+#include "vobautil/LogCapture.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using voba::VobaString;
+using voba::exception::InvalidFormatException;
+using namespace voba::literals;
 
 TEST(Veranlagungszeitraum, YearFromNumber) {
     Veranlagungszeitraum const zeitraum(2009, "YYYY");
@@ -10,18 +22,6 @@ TEST(Veranlagungszeitraum, YearFromNumber) {
     EXPECT_EQ(zeitraum.getQuartal(), -1);
     EXPECT_EQ(zeitraum.getZeitraumText(), "2009");
 }
-
-#include "voba/common/Latin9.h"
-#include "voba/common/VobaException.h"
-#include "vobautil/LogCapture.h"
-
-#include <optional>
-#include <string>
-#include <vector>
-
-using voba::VobaString;
-using voba::exception::InvalidFormatException;
-using namespace voba::literals;
 
 namespace {
 

@@ -8,10 +8,12 @@
 TEST(VobaPrintXMLServiceSlots, TemplateRecordsComeBeforeTheTemplateText) {
     using S = VobaPrintXMLService;
     using voba::test::virtuellerSlot;
-    EXPECT_EQ(virtuellerSlot(static_cast<std::list<voba::print::DruckVorlagenInformation> (S::*)(
-                                 Unterfallart const*, Veranlagungszeitraum const*) const>(&S::getVorlagenInformation)),
-              2);
-    EXPECT_EQ(virtuellerSlot(static_cast<bool (S::*)(Unterfallart const&, Veranlagungszeitraum const&,
-                                                     voba::VobaString&)>(&S::getPrintXML)),
-              3);
+    voba::test::erwarteSlots({
+        {"getVorlagenInformation", 2,
+         virtuellerSlot(static_cast<std::list<voba::print::DruckVorlagenInformation> (S::*)(
+                            Unterfallart const*, Veranlagungszeitraum const*) const>(&S::getVorlagenInformation))},
+        {"getPrintXML", 3,
+         virtuellerSlot(static_cast<bool (S::*)(Unterfallart const&, Veranlagungszeitraum const&,
+                                                voba::VobaString&)>(&S::getPrintXML))},
+    });
 }

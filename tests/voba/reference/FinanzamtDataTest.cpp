@@ -111,8 +111,8 @@ TEST(FinanzamtData, NumbersAscendStrictlyAndTheirTextIsTheirDigits) {
 
 TEST(FinanzamtData, EveryTextIsNulTerminatedAndNulFilledWithinItsField) {
     for (t_finanzamt const* record : records()) {
-        for (auto const& feld : testsupport::recordTextFelder) {
-            char const* text = testsupport::feldText(*record, feld);
+        for (auto const& feld : voba::test::recordTextFelder) {
+            char const* text = voba::test::feldText(*record, feld);
             std::size_t const laenge = strnlen(text, feld.breite);
             ASSERT_LT(laenge, feld.breite) << record->bufaNr << " " << feld.name << " overflows";
             for (std::size_t pos = laenge; pos < feld.breite; ++pos) {
@@ -124,8 +124,8 @@ TEST(FinanzamtData, EveryTextIsNulTerminatedAndNulFilledWithinItsField) {
 
 TEST(FinanzamtData, TextsHoldNoByteBeyondAsciiButTheGermanLetters) {
     for (t_finanzamt const* record : records()) {
-        for (auto const& feld : testsupport::recordTextFelder) {
-            for (char const* text = testsupport::feldText(*record, feld); *text != '\0'; ++text) {
+        for (auto const& feld : voba::test::recordTextFelder) {
+            for (char const* text = voba::test::feldText(*record, feld); *text != '\0'; ++text) {
                 unsigned char const zeichen = static_cast<unsigned char>(*text);
                 EXPECT_TRUE(istErlaubtesZeichen(zeichen)) << record->bufaNr << " " << feld.name;
                 EXPECT_GE(zeichen, 0x20) << record->bufaNr << " " << feld.name;
@@ -146,9 +146,9 @@ TEST(FinanzamtData, OfficesHaveNameAndTelephoneAndNoDataTheDirectoryLacks) {
         EXPECT_STRNE(record->telefon, "") << record->bufaNr;
         std::size_t const plz = std::strlen(record->plz);
         EXPECT_TRUE(plz == 0 || plz == 5) << record->bufaNr;
-        for (auto const& feld : testsupport::recordTextFelder) {
+        for (auto const& feld : voba::test::recordTextFelder) {
             if (leereFelder.count(feld.name) != 0) {
-                EXPECT_STREQ(testsupport::feldText(*record, feld), "") << record->bufaNr << " " << feld.name;
+                EXPECT_STREQ(voba::test::feldText(*record, feld), "") << record->bufaNr << " " << feld.name;
             }
         }
     }

@@ -47,7 +47,7 @@ TEST(FinanzamtTabelle, NumberWithoutOfficeGivesAnEmptyValue) {
         Finanzamt const finanzamt = tabelle.findByBufaNr(text);
         EXPECT_TRUE(finanzamt.leer) << text;
         EXPECT_EQ(finanzamt.bufaNr, 0) << text;
-        EXPECT_TRUE(testsupport::alleTexteLeer(finanzamt)) << text;
+        EXPECT_TRUE(voba::test::alleTexteLeer(finanzamt)) << text;
     }
 }
 
@@ -59,8 +59,8 @@ TEST(FinanzamtTabelle, ConversionTakesEveryFieldOfTheRecord) {
         Finanzamt const finanzamt = tabelle.convertTypeToClass(&record);
         EXPECT_EQ(finanzamt.bufaNr, record.bufaNr);
         EXPECT_FALSE(finanzamt.leer);
-        for (auto const& feld : testsupport::recordTextFelder) {
-            EXPECT_EQ(finanzamt.*feld.wert, testsupport::feldText(record, feld)) << record.bufaNr << " " << feld.name;
+        for (auto const& feld : voba::test::recordTextFelder) {
+            EXPECT_EQ(finanzamt.*feld.wert, voba::test::feldText(record, feld)) << record.bufaNr << " " << feld.name;
         }
     }
 }

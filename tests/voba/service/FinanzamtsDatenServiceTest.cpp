@@ -3,6 +3,7 @@
 #include "voba/service/impl/VobaFinanzamtsDatenServiceImplLocal.h"
 
 #include "support/FinanzamtTexte.h"
+#include "support/ZaehlendeErweiterung.h"
 #include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobautil/LogCapture.h"
 
@@ -65,23 +66,18 @@ public:
 // A service that is no tax-office data service.
 class FremderService : public Service {};
 
-// The plug-in's extension: lends the service it is given (possibly null)
-// and records every lending and every return.
-class TestErweiterung : public VobaFADatenServiceErweiterung {
+// The plug-in's extension: lends the service it is given (possibly null),
+// records every lending and every return, and may fail to lend.
+class TestErweiterung : public voba::test::ZaehlendeErweiterung<VobaFADatenServiceErweiterung> {
 public:
-    explicit TestErweiterung(Service* service) : service(service) {}
+    using ZaehlendeErweiterung::ZaehlendeErweiterung;
 
     Service* holeService() override {
         if (wirft) throw std::runtime_error("holeService");
-        ++geliehen;
-        return service;
+        return ZaehlendeErweiterung::holeService();
     }
-    void release(Service* zurueck) override { zurueckgegeben.push_back(zurueck); }
 
-    Service* service;
     bool wirft = false;
-    int geliehen = 0;
-    std::vector<Service*> zurueckgegeben;
 };
 
 void erwarteNichtBereit(VobaFinanzamtsDatenService& service) {
@@ -131,7 +127,7 @@ TEST(FinanzamtsDatenServiceLocal, GetFinanzamtFillsTheOfficeOrAnEmptyValue) {
     // An office held before is overwritten with the empty value.
     EXPECT_FALSE(service->getFinanzamt(1000, finanzamt));
     EXPECT_TRUE(finanzamt.leer);
-    EXPECT_TRUE(testsupport::alleTexteLeer(finanzamt));
+    EXPECT_TRUE(voba::test::alleTexteLeer(finanzamt));
 }
 
 TEST(FinanzamtsDatenServiceLocal, ListsHoldEveryOfficeWhateverStateAndFilter) {
@@ -206,10 +202,10 @@ TEST_F(FinanzamtsDatenServiceImplTest, ForwardsEveryOperationUnchanged) {
         EXPECT_EQ(pluginService.nummern, (std::vector<std::int32_t>{4711, 1010, 815, 42}));
         EXPECT_EQ(pluginService.bundeslaender, (std::vector<int>{Bundesland::BW}));
         EXPECT_EQ(pluginService.filter_, (std::vector<int>{7, -2}));
-        EXPECT_TRUE(erweiterung.zurueckgegeben.empty());
+        EXPECT_TRUE(erweiterung.zurueckGegeben.empty());
     }
     EXPECT_EQ(erweiterung.geliehen, 1);
-    EXPECT_EQ(erweiterung.zurueckgegeben, (std::vector<Service*>{&pluginService}));
+    EXPECT_EQ(erweiterung.zurueckGegeben, (std::vector<Service*>{&pluginService}));
 }
 
 TEST_F(FinanzamtsDatenServiceImplTest, CreateUsesTheOfferedExtension) {
@@ -218,7 +214,7 @@ TEST_F(FinanzamtsDatenServiceImplTest, CreateUsesTheOfferedExtension) {
     ASSERT_NE(service, nullptr);
     EXPECT_TRUE(service->existiertFinanzamt(4711));
     service.reset();
-    EXPECT_EQ(erweiterung.zurueckgegeben, (std::vector<Service*>{&pluginService}));
+    EXPECT_EQ(erweiterung.zurueckGegeben, (std::vector<Service*>{&pluginService}));
 }
 
 TEST_F(FinanzamtsDatenServiceImplTest, CreateWithoutExtensionGivesNullAndWarns) {
@@ -244,7 +240,7 @@ TEST_F(FinanzamtsDatenServiceImplTest, ExtensionLendingNoUsableServiceLeavesItNo
             erwarteNichtBereit(service);
         }
         // What was lent, null included, goes back once.
-        EXPECT_EQ(leer.zurueckgegeben, (std::vector<Service*>{geliehen}));
+        EXPECT_EQ(leer.zurueckGegeben, (std::vector<Service*>{geliehen}));
     }
 }
 
@@ -259,15 +255,15 @@ TEST_F(FinanzamtsDatenServiceImplTest, LentServiceGoesBackOnceAlsoWhenThePluginT
     {
         VobaFinanzamtsDatenServiceImpl service(&erweiterung);
         EXPECT_THROW(service.existiertFinanzamt(13), std::runtime_error);
-        EXPECT_TRUE(erweiterung.zurueckgegeben.empty());
+        EXPECT_TRUE(erweiterung.zurueckGegeben.empty());
     }
-    EXPECT_EQ(erweiterung.zurueckgegeben, (std::vector<Service*>{&pluginService}));
+    EXPECT_EQ(erweiterung.zurueckGegeben, (std::vector<Service*>{&pluginService}));
 
     // A lending that fails lends nothing, so nothing goes back.
     TestErweiterung wirft(&pluginService);
     wirft.wirft = true;
     EXPECT_THROW(VobaFinanzamtsDatenServiceImpl{&wirft}, std::runtime_error);
-    EXPECT_TRUE(wirft.zurueckgegeben.empty());
+    EXPECT_TRUE(wirft.zurueckGegeben.empty());
 }
 
 TEST(FinanzamtsDatenServiceImpl, CannotBeCopied) {

@@ -12,13 +12,12 @@
 
 #include <cstdint>
 #include <list>
-#include <vector>
 
 using voba::VobaString;
 using voba::common::Finanzamt;
 using voba::common::Formular;
 using voba::data::KennzahlMetaInformation;
-using voba::test::Slot;
+using voba::test::erwarteSlots;
 using voba::test::virtuellerSlot;
 
 namespace {
@@ -26,15 +25,11 @@ namespace {
 using Ufa = Unterfallart const&;
 using Vz = Veranlagungszeitraum const&;
 
-void pruefe(std::vector<Slot> const& slots) {
-    for (auto const& slot : slots) EXPECT_EQ(slot.tatsaechlich, slot.erwartet) << slot.operation;
-}
-
 }  // namespace
 
 TEST(SchnittstellenSlots, MasterDataServiceHasItsElevenOperationsInSlotsTwoToTwelve) {
     using S = voba::service::VobaMasterDatenService;
-    pruefe({
+    erwarteSlots({
         {"istUnterfallartUndJahrUnterstuetzt", 2,
          virtuellerSlot(static_cast<bool (S::*)(Ufa, Vz)>(&S::istUnterfallartUndJahrUnterstuetzt))},
         {"existiertFinanzamt", 3, virtuellerSlot(static_cast<bool (S::*)(std::int32_t const&)>(&S::existiertFinanzamt))},
@@ -64,7 +59,7 @@ TEST(SchnittstellenSlots, MasterDataServiceHasItsElevenOperationsInSlotsTwoToTwe
 
 TEST(SchnittstellenSlots, FieldInformationObjectHasItsNineOperationsAfterTheDestructor) {
     using S = voba::service::VobaUfaVzDatenService;
-    pruefe({
+    erwarteSlots({
         {"existiertFinanzamt", 2, virtuellerSlot(static_cast<bool (S::*)(std::int32_t const&)>(&S::existiertFinanzamt))},
         {"getFinanzamt", 3,
          virtuellerSlot(static_cast<bool (S::*)(std::int32_t const&, Finanzamt&)>(&S::getFinanzamt))},
@@ -88,7 +83,7 @@ TEST(SchnittstellenSlots, FieldInformationObjectHasItsNineOperationsAfterTheDest
 
 TEST(SchnittstellenSlots, PluginFieldInformationServiceTakesKindAndPeriodFirst) {
     using S = voba::service::FeldInfoDatenService;
-    pruefe({
+    erwarteSlots({
         {"getFormat", 2,
          virtuellerSlot(static_cast<bool (S::*)(Ufa, Vz, VobaString const&, FeldFormat&)>(&S::getFormat))},
         {"getKennzahlMetaInformationen", 3,
@@ -107,7 +102,7 @@ TEST(SchnittstellenSlots, PluginFieldInformationServiceTakesKindAndPeriodFirst) 
 TEST(SchnittstellenSlots, ErrorTextServicesHaveTheirOneOperationInSlotTwo) {
     using Bibliothek = voba::service::VobaFehlerTextDatenService;
     using Plugin = voba::service::FehlerTextDatenService;
-    pruefe({
+    erwarteSlots({
         {"VobaFehlerTextDatenService::getFehlerText", 2,
          virtuellerSlot(static_cast<bool (Bibliothek::*)(Ufa, Vz, RegelId const&, PruefErgebnisId const&,
                                                          VobaString&)>(&Bibliothek::getFehlerText))},

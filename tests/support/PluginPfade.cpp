@@ -1,0 +1,10 @@
+#include "support/PluginPfade.h"
+
+namespace voba::test {
+
+char const* getBeispielPluginVerzeichnis() { return VOBA_BEISPIEL_PLUGIN_DIR; }
+char const* getBeispielPluginDatei() { return VOBA_BEISPIEL_PLUGIN; }
+char const* getPluginOhneRegistrierung() { return VOBA_PLUGIN_OHNE_REGISTRIERUNG; }
+char const* getStandardPluginVerzeichnis() { return VOBA_STANDARD_PLUGIN_DIR; }
+
+}  // namespace voba::test
