@@ -1,6 +1,7 @@
 #include "vobautil/DateFormatCheck.h"
 
-#include <chrono>
+#include "Kalender.h"
+
 #include <optional>
 #include <tuple>
 
@@ -37,11 +38,7 @@ bool monatGueltig(std::int32_t monat) { return monat >= 1 && monat <= 12; }
 
 // Whether the day exists in the month; without a year 29 February does.
 bool tagGueltig(std::int32_t tag, std::int32_t monat, std::optional<std::int32_t> jahr) {
-    if (!monatGueltig(monat) || tag < 1 || tag > 31) return false;
-    std::chrono::year const j(jahr.value_or(2000));
-    return std::chrono::year_month_day(j, std::chrono::month(static_cast<unsigned>(monat)),
-                                       std::chrono::day(static_cast<unsigned>(tag)))
-        .ok();
+    return vobautil::detail::istKalendertag(jahr.value_or(2000), monat, tag);
 }
 
 // The year at the start of a period's text, when there is one.

@@ -1,6 +1,7 @@
 #include "vobautil/VobaDate.h"
 
-#include <chrono>
+#include "Kalender.h"
+
 #include <cstdio>
 #include <ctime>
 #include <tuple>
@@ -9,13 +10,7 @@ VobaDate::VobaDate() = default;
 
 VobaDate::VobaDate(std::int32_t jahr, std::int32_t monat, std::int32_t tag, std::int32_t stunde, std::int32_t minute,
                    std::int32_t sekunde) {
-    // std::chrono::year holds -32767 to 32767; years outside never reach it.
-    bool const jahrImBereich = jahr >= -32767 && jahr <= 32767;
-    bool const imKalender = jahrImBereich && monat >= 1 && monat <= 12 && tag >= 1 && tag <= 31 &&
-                            std::chrono::year_month_day(std::chrono::year(jahr),
-                                                        std::chrono::month(static_cast<unsigned>(monat)),
-                                                        std::chrono::day(static_cast<unsigned>(tag)))
-                                .ok();
+    bool const imKalender = vobautil::detail::istKalendertag(jahr, monat, tag);
     bool const zeitGueltig = stunde >= 0 && stunde <= 23 && minute >= 0 && minute <= 59 && sekunde >= 0 && sekunde <= 59;
     if (!imKalender || !zeitGueltig) return;
     gesetzt = true;
