@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <tuple>
 
 VobaDate::VobaDate() = default;
 
@@ -41,14 +40,4 @@ voba::VobaString VobaDate::toString() const {
                                      static_cast<int>(monat), static_cast<int>(jahr), static_cast<int>(stunde),
                                      static_cast<int>(minute), static_cast<int>(sekunde));
     return voba::VobaString(text, static_cast<std::size_t>(laenge));
-}
-
-bool VobaDate::operator==(VobaDate const& other) const {
-    return std::tie(gesetzt, jahr, monat, tag, stunde, minute, sekunde) ==
-           std::tie(other.gesetzt, other.jahr, other.monat, other.tag, other.stunde, other.minute, other.sekunde);
-}
-
-bool VobaDate::operator<(VobaDate const& other) const {
-    return std::tie(gesetzt, jahr, monat, tag, stunde, minute, sekunde) <
-           std::tie(other.gesetzt, other.jahr, other.monat, other.tag, other.stunde, other.minute, other.sekunde);
 }
