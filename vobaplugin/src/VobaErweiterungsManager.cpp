@@ -31,18 +31,15 @@ void VobaErweiterungsManager::registriere(VobaServiceErweiterung* erweiterung, U
 void VobaErweiterungsManager::registriere(VobaFADatenServiceErweiterung* erweiterung) { finanzamtsDaten = erweiterung; }
 
 void VobaErweiterungsManager::entferne(VobaServiceErweiterung const* erweiterung) {
-    std::erase_if(angebote, [erweiterung](Angebot const& angebot) { return angebot.erweiterung == erweiterung; });
+    std::erase_if(angebote,
+                  [erweiterung](ErweiterungsAngebot const& angebot) { return angebot.erweiterung == erweiterung; });
     if (finanzamtsDaten == erweiterung) finanzamtsDaten = nullptr;
 }
 
 VobaServiceErweiterung* VobaErweiterungsManager::finde(tag_erweiterung_typ typ, Unterfallart const& unterfallart,
                                                        Veranlagungszeitraum const& zeitraum) const {
-    if (zeitraum.isUndefiniert()) return nullptr;
     for (auto const& angebot : angebote) {
-        if (angebot.erweiterung->getTyp() == typ && angebot.unterfallart.compare(unterfallart) == 0 &&
-            zeitraum.getJahr() >= angebot.jahrVon && zeitraum.getJahr() <= angebot.jahrBis) {
-            return angebot.erweiterung;
-        }
+        if (angebot.erweiterung->getTyp() == typ && angebot.bedient(unterfallart, zeitraum)) return angebot.erweiterung;
     }
     return nullptr;
 }

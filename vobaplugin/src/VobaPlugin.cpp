@@ -18,12 +18,8 @@ void VobaPluginV1::bieteAn(VobaServiceErweiterung* erweiterung, Unterfallart con
 std::vector<tag_erweiterung_typ> VobaPluginV1::providesUnterfallartUndVeranlagungszeitraum(
     Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) const {
     std::vector<tag_erweiterung_typ> typen;
-    if (zeitraum.isUndefiniert()) return typen;
     for (auto const& angebot : angebote) {
-        if (angebot.unterfallart.compare(unterfallart) != 0 || zeitraum.getJahr() < angebot.jahrVon ||
-            zeitraum.getJahr() > angebot.jahrBis) {
-            continue;
-        }
+        if (!angebot.bedient(unterfallart, zeitraum)) continue;
         tag_erweiterung_typ const typ = angebot.erweiterung->getTyp();
         if (std::find(typen.begin(), typen.end(), typ) == typen.end()) typen.push_back(typ);
     }

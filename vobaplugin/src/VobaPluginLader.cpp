@@ -3,6 +3,7 @@
 #include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobaplugin/VobaPluginManager.h"
 #include "vobaplugin/VobaPluginSchnittstelle.h"
+#include "vobautil/FileUtil.h"
 #include "vobautil/Logger.h"
 #include "vobautil/PropertiesService.h"
 #include "vobautil/SystemProperties.h"
@@ -25,10 +26,6 @@ constexpr char const* einstellungsDatei = "vk.ini";
 constexpr char const* einstellungsSchluessel = "PLUGINS.Verzeichnis";
 constexpr char const* umgebungsVariable = "VOBA_PLUGIN_DIR";
 constexpr char const* bibliotheksEndung = ".so";
-
-bool endetAuf(std::string const& text, std::string const& endung) {
-    return text.size() > endung.size() && text.compare(text.size() - endung.size(), endung.size(), endung) == 0;
-}
 
 void warne(VobaString const& bibliothek, VobaString const& grund) {
     log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
@@ -71,11 +68,8 @@ VobaString VobaPluginLader::getPluginVerzeichnis() {
         char const* umgebung = std::getenv(umgebungsVariable);
         eingestellt = umgebung != nullptr && *umgebung != '\0' ? umgebung : VOBA_PLUGIN_STANDARDVERZEICHNIS;
     }
-    std::filesystem::path verzeichnis{std::string(eingestellt)};
-    if (verzeichnis.is_relative()) verzeichnis = std::filesystem::path(getSystemPropertyVobaHome()) / verzeichnis;
-    std::error_code fehler;
-    std::filesystem::path const absolut = std::filesystem::absolute(verzeichnis, fehler);
-    return VobaString((fehler ? verzeichnis : absolut).lexically_normal().string());
+    bool const relativ = std::filesystem::path(std::string(eingestellt)).is_relative();
+    return getAbsolutePath(relativ ? concatPath(getSystemPropertyVobaHome(), eingestellt) : eingestellt);
 }
 
 void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
@@ -89,7 +83,7 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
          it.increment(fehler)) {
         std::filesystem::directory_entry const& eintrag = *it;
         std::error_code typFehler;
-        if (eintrag.is_regular_file(typFehler) && endetAuf(eintrag.path().filename().string(), bibliotheksEndung)) {
+        if (eintrag.is_regular_file(typFehler) && eintrag.path().extension() == bibliotheksEndung) {
             bibliotheken.push_back(eintrag.path().string());
         }
     }

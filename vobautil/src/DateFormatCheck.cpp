@@ -1,7 +1,9 @@
 #include "vobautil/DateFormatCheck.h"
 
-#include <chrono>
+#include "Kalender.h"
+
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 using voba::VobaString;
@@ -14,14 +16,12 @@ constexpr std::int32_t groesstesJahr = 2099;
 
 // A text of the layout `muster`: 'n' a digit, any other character itself.
 // 0 fits, 1 another length or separator, 2 a letter where a digit belongs.
-int layout(VobaString const& wert, char const* muster) {
-    std::size_t laenge = 0;
-    while (muster[laenge] != '\0') ++laenge;
-    if (wert.size() != laenge) return 1;
-    for (std::size_t i = 0; i < laenge; ++i) {
+int layout(std::string_view wert, std::string_view muster) {
+    if (wert.size() != muster.size()) return 1;
+    for (std::size_t i = 0; i < muster.size(); ++i) {
         if (muster[i] != 'n' && wert[i] != muster[i]) return 1;
     }
-    for (std::size_t i = 0; i < laenge; ++i) {
+    for (std::size_t i = 0; i < muster.size(); ++i) {
         if (muster[i] == 'n' && (wert[i] < '0' || wert[i] > '9')) return 2;
     }
     return 0;
@@ -37,19 +37,12 @@ bool monatGueltig(std::int32_t monat) { return monat >= 1 && monat <= 12; }
 
 // Whether the day exists in the month; without a year 29 February does.
 bool tagGueltig(std::int32_t tag, std::int32_t monat, std::optional<std::int32_t> jahr) {
-    if (!monatGueltig(monat) || tag < 1 || tag > 31) return false;
-    std::chrono::year const j(jahr.value_or(2000));
-    return std::chrono::year_month_day(j, std::chrono::month(static_cast<unsigned>(monat)),
-                                       std::chrono::day(static_cast<unsigned>(tag)))
-        .ok();
+    return vobautil::detail::istKalendertag(jahr.value_or(2000), monat, tag);
 }
 
 // The year at the start of a period's text, when there is one.
 std::optional<std::int32_t> jahrDesZeitraums(VobaString const& zeitraumText) {
-    if (zeitraumText.size() < 4) return std::nullopt;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (zeitraumText[i] < '0' || zeitraumText[i] > '9') return std::nullopt;
-    }
+    if (layout(std::string_view(zeitraumText).substr(0, 4), "nnnn") != 0) return std::nullopt;
     return zahl(zeitraumText, 0, 4);
 }
 

@@ -1,7 +1,6 @@
 #include "vobautil/FileUtil.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>

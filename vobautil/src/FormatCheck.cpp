@@ -76,7 +76,7 @@ bool isZahlFormat(char format) { return format != '\0' && std::strchr("UGMNO%PRS
 bool isPositivVorz(VobaString const& wert) { return !wert.empty() && wert[0] == '+'; }
 
 bool isFuehrendeNull(VobaString const& wert, char format) {
-    if (format == 'K' || (format != '\0' && std::strchr("ZBTDELJYXC", format) != nullptr)) return false;
+    if (format != '\0' && std::strchr("ZBTDELKJYXC", format) != nullptr) return false;
     std::size_t const pos = !wert.empty() && wert[0] == '-' ? 1 : 0;
     return wert.size() >= pos + 2 && wert[pos] == '0' && isZiffer(wert[pos + 1]);
 }

@@ -2,6 +2,7 @@
 
 #include "Latin9Utf8.h"
 #include "StandardFehlerAppender.h"
+#include "vobautil/StringUtil.h"
 #include "vobautil/SystemProperties.h"
 
 #include <log4cxx/logger.h>
@@ -18,12 +19,8 @@ using voba::VobaString;
 
 namespace {
 
-bool endsWithText(std::string const& text, std::string const& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 void configureFrom(std::string const& file) {
-    if (endsWithText(file, ".xml")) {
+    if (endsWith(file, ".xml")) {
         log4cxx::xml::DOMConfigurator::configure(file);
     } else {
         log4cxx::PropertyConfigurator::configure(file);

@@ -1,21 +1,15 @@
 #include "vobautil/VobaDate.h"
 
-#include <chrono>
+#include "Kalender.h"
+
 #include <cstdio>
 #include <ctime>
-#include <tuple>
 
 VobaDate::VobaDate() = default;
 
 VobaDate::VobaDate(std::int32_t jahr, std::int32_t monat, std::int32_t tag, std::int32_t stunde, std::int32_t minute,
                    std::int32_t sekunde) {
-    // std::chrono::year holds -32767 to 32767; years outside never reach it.
-    bool const jahrImBereich = jahr >= -32767 && jahr <= 32767;
-    bool const imKalender = jahrImBereich && monat >= 1 && monat <= 12 && tag >= 1 && tag <= 31 &&
-                            std::chrono::year_month_day(std::chrono::year(jahr),
-                                                        std::chrono::month(static_cast<unsigned>(monat)),
-                                                        std::chrono::day(static_cast<unsigned>(tag)))
-                                .ok();
+    bool const imKalender = vobautil::detail::istKalendertag(jahr, monat, tag);
     bool const zeitGueltig = stunde >= 0 && stunde <= 23 && minute >= 0 && minute <= 59 && sekunde >= 0 && sekunde <= 59;
     if (!imKalender || !zeitGueltig) return;
     gesetzt = true;
@@ -46,14 +40,4 @@ voba::VobaString VobaDate::toString() const {
                                      static_cast<int>(monat), static_cast<int>(jahr), static_cast<int>(stunde),
                                      static_cast<int>(minute), static_cast<int>(sekunde));
     return voba::VobaString(text, static_cast<std::size_t>(laenge));
-}
-
-bool VobaDate::operator==(VobaDate const& other) const {
-    return std::tie(gesetzt, jahr, monat, tag, stunde, minute, sekunde) ==
-           std::tie(other.gesetzt, other.jahr, other.monat, other.tag, other.stunde, other.minute, other.sekunde);
-}
-
-bool VobaDate::operator<(VobaDate const& other) const {
-    return std::tie(gesetzt, jahr, monat, tag, stunde, minute, sekunde) <
-           std::tie(other.gesetzt, other.jahr, other.monat, other.tag, other.stunde, other.minute, other.sekunde);
 }

@@ -7,6 +7,7 @@
 // until it is taken out again.
 #pragma once
 
+#include "vobaplugin/ErweiterungsAngebot.h"
 #include "vobaplugin/PluginObserver.h"
 #include "vobaplugin/VobaServiceErweiterung.h"
 #include "voba/common/Unterfallart.h"
@@ -58,16 +59,9 @@ public:
 private:
     VobaErweiterungsManager() = default;
 
-    struct Angebot {
-        VobaServiceErweiterung* erweiterung;
-        Unterfallart unterfallart;
-        std::int32_t jahrVon;
-        std::int32_t jahrBis;
-    };
-
     VobaServiceErweiterung* finde(tag_erweiterung_typ typ, Unterfallart const& unterfallart,
                                   Veranlagungszeitraum const& zeitraum) const;
 
-    std::vector<Angebot> angebote;
+    std::vector<ErweiterungsAngebot> angebote;
     VobaFADatenServiceErweiterung* finanzamtsDaten = nullptr;
 };

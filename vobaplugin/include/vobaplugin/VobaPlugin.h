@@ -4,6 +4,7 @@
 // makes the plug-in keeps it and its extensions alive while it is registered.
 #pragma once
 
+#include "vobaplugin/ErweiterungsAngebot.h"
 #include "vobaplugin/VobaServiceErweiterung.h"
 #include "voba/common/Unterfallart.h"
 #include "voba/common/Veranlagungszeitraum.h"
@@ -30,22 +31,14 @@ private:
 
 class VobaPluginV1 : public VobaPlugin {
 public:
-    // One extension offered for a kind of case and the years from jahrVon to
-    // jahrBis, both included (ignored for the tax-office data extension).
-    struct Angebot {
-        VobaServiceErweiterung* erweiterung;
-        Unterfallart unterfallart;
-        std::int32_t jahrVon;
-        std::int32_t jahrBis;
-    };
-
     using VobaPlugin::VobaPlugin;
     ~VobaPluginV1() override;
 
-    // Adds an offer; call it before the plug-in is registered.
+    // Adds an offer; call it before the plug-in is registered. The kind of
+    // case and the years are ignored for the tax-office data extension.
     void bieteAn(VobaServiceErweiterung* erweiterung, Unterfallart const& unterfallart, std::int32_t jahrVon,
                  std::int32_t jahrBis);
-    std::vector<Angebot> const& getAngebote() const { return angebote; }
+    std::vector<ErweiterungsAngebot> const& getAngebote() const { return angebote; }
 
     // The kinds of the extensions offered for the pair, each once, in the
     // order of offering; empty when none (always for an undefined period).
@@ -53,5 +46,5 @@ public:
         Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) const;
 
 private:
-    std::vector<Angebot> angebote;
+    std::vector<ErweiterungsAngebot> angebote;
 };

@@ -5,6 +5,7 @@
 
 #include "voba/common/VobaString.h"
 
+#include <compare>
 #include <cstdint>
 
 class VobaDate {
@@ -33,9 +34,10 @@ public:
     // "TT.MM.JJJJ hh:mm:ss"; empty when the date is not set.
     voba::VobaString toString() const;
 
-    // Earlier dates order first; a date that is not set orders before every set one.
-    bool operator==(VobaDate const& other) const;
-    bool operator<(VobaDate const& other) const;
+    // Earlier dates order first; a date that is not set orders before every
+    // set one. Compared field by field in the order declared below.
+    bool operator==(VobaDate const& other) const = default;
+    auto operator<=>(VobaDate const& other) const = default;
 
 private:
     bool gesetzt = false;
