@@ -58,13 +58,13 @@ int PipeSeparatedList::getSize() {
 }
 
 voba::VobaString PipeSeparatedList::getElementAt(int index) {
-    voba::VobaString const spur = "getElementAt(" + int2String(index) + ")";
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur);
+    auto const spur = [index] { return "getElementAt(" + int2String(index) + ")"; };
+    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur());
     voba::VobaString eintrag;
     if (index >= 0 && static_cast<std::size_t>(index) < eintraege.size()) {
         eintrag = eintraege[static_cast<std::size_t>(index)];
     }
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(spur);
+    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(spur());
     return eintrag;
 }
 
@@ -81,8 +81,8 @@ voba::VobaString PipeSeparatedList::toString() {
 }
 
 int PipeSeparatedList::indexOf(voba::VobaString gesucht) {
-    voba::VobaString const spur = "indexOf(" + gesucht + ")";
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur);
+    auto const spur = [&gesucht] { return "indexOf(" + gesucht + ")"; };
+    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur());
     int gefunden = -1;
     int const anzahl = getSize();
     for (int index = 0; index < anzahl; ++index) {
@@ -91,7 +91,7 @@ int PipeSeparatedList::indexOf(voba::VobaString gesucht) {
             break;
         }
     }
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(spur);
+    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(spur());
     return gefunden;
 }
 

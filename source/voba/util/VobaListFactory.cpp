@@ -40,8 +40,9 @@ std::array<char const* const*, 21> const LISTEN_TEXTE {
 
 PipeSeparatedList* VobaListFactory::getList(VobaListId id) {
     log4cxx::Log4cxx* const logger = Logger::getInstance(KATEGORIE);
-    voba::VobaString const spur = "getList(\"" + int2String(id) + "\")";
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur);
+    // Trace texts are built only when they are written.
+    auto const spur = [id] { return "getList(\"" + int2String(id) + "\")"; };
+    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur());
 
     PipeSeparatedList* liste = nullptr;
     if (static_cast<unsigned>(id) < LISTEN_TEXTE.size()) {
@@ -51,6 +52,6 @@ PipeSeparatedList* VobaListFactory::getList(VobaListId id) {
     }
 
     // The closing trace repeats the opening one.
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur);
+    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur());
     return liste;
 }
