@@ -1,0 +1,55 @@
+// The trace bracket and the log line of the library's operations. Both test
+// the logger and its level themselves, so a caller writes neither the null
+// test nor the level test again, and a text handed over as a function is
+// built only when its line is written.
+//
+//     LogSpur const spur(logger, "getWert");            // "Beginn Methode getWert" ... "Ende Methode getWert"
+//     logZeile(logger, LogLevel::Debug, [&] { return "Schlüssel " + text; });
+#pragma once
+
+#include "vobautil/Logger.h"
+
+#include <concepts>
+#include <utility>
+
+enum class SpurArt { Methode, Konstruktor, Destruktor };
+
+// Writes the begin line of a method, constructor or destructor when it is
+// made and the end line when it goes out of scope, at debug level. The
+// logger may be null; it belongs to the utility library.
+class LogSpur {
+public:
+    LogSpur(log4cxx::Log4cxx* logger, voba::VobaString name, SpurArt art = SpurArt::Methode);
+
+    template <std::invocable Name>
+    LogSpur(log4cxx::Log4cxx* logger, Name&& name, SpurArt art = SpurArt::Methode)
+        : logger(aktiv(logger) ? logger : nullptr), art(art) {
+        if (this->logger != nullptr) {
+            this->name = std::forward<Name>(name)();
+            beginne();
+        }
+    }
+
+    LogSpur(LogSpur const&) = delete;
+    LogSpur& operator=(LogSpur const&) = delete;
+    ~LogSpur();
+
+private:
+    static bool aktiv(log4cxx::Log4cxx* logger);
+    void beginne();
+
+    log4cxx::Log4cxx* logger;
+    voba::VobaString name;
+    SpurArt art;
+};
+
+bool logAktiv(log4cxx::Log4cxx* logger, LogLevel level);
+
+// Writes one line at the level when the logger is there and writes that
+// level; `LogLevel::Off` writes nothing.
+void logZeile(log4cxx::Log4cxx* logger, LogLevel level, voba::VobaString const& text);
+
+template <std::invocable Text>
+void logZeile(log4cxx::Log4cxx* logger, LogLevel level, Text&& text) {
+    if (logAktiv(logger, level)) logZeile(logger, level, voba::VobaString(std::forward<Text>(text)()));
+}
