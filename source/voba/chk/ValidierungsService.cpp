@@ -1,0 +1,7 @@
+#include "voba/chk/ValidierungsService.h"
+
+namespace voba::service {
+
+ValidierungsService::~ValidierungsService() = default;
+
+}  // namespace voba::service
