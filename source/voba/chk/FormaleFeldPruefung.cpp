@@ -1,0 +1,171 @@
+#include "voba/chk/FormaleFeldPruefung.h"
+
+#include "voba/chk/FormatPruefung.h"
+#include "voba/chk/PruefErgebnis.h"
+#include "voba/chk/VobaMasterValidierungsLog.h"
+#include "voba/common/Formular.h"
+#include "voba/common/Latin9.h"
+#include "voba/common/Unterfallarten.h"
+#include "voba/data/KennzahlMetaInformation.h"
+#include "voba/data/VobaSteuerFallBase.h"
+#include "voba/service/VobaUfaVzDatenService.h"
+#include "vobautil/FormatCheck.h"
+#include "vobautil/StringUtil.h"
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+using voba::VobaString;
+using namespace voba::literals;
+
+namespace voba::service::impl {
+
+namespace {
+
+constexpr char const* keinDatenService1 = "DatenService für VZ="_latin9;
+constexpr char const* keinDatenService2 = " und UFA=";
+constexpr char const* keinDatenService3 = " konnte nicht gefunden werden.";
+constexpr char const* feldkennungText = "Formale Prüfung: Feldkennung "_latin9;
+constexpr char const* doppelt = " ist doppelt vorhanden";
+constexpr char const* nichtUnterstuetzt = " wird im Vz und Unterfallart nicht unterstützt"_latin9;
+constexpr char const* beendet = "Formale Prüfung beendet "_latin9;
+
+constexpr std::size_t anfangsGroesseSchluessel = 100;
+constexpr std::size_t laengeFeldkennung = 7;
+constexpr std::uint32_t laengeOhneGrenze = 999;
+constexpr std::int32_t eingefuegteKennzahl = 1;
+// From this year on values are also checked for blanks, signs and zeros
+// (except for the advance returns of VAT and wage tax).
+constexpr std::int32_t letztesJahrOhneZusatzregeln = 2007;
+
+// Findings of the field phase.
+constexpr std::int32_t DOPPELT = 9980;
+constexpr std::int32_t UNBEKANNT = 10061;
+constexpr std::int32_t USB_OHNE_USB_VORDRUCK = 10077;
+constexpr std::int32_t USB_ZU_GROSS = 10076;
+constexpr std::int32_t ZU_LANG = 9984;
+constexpr std::int32_t EINGEFUEGT = 9985;
+constexpr std::int32_t ZEILE_UEBER_1 = 9986;
+constexpr std::int32_t ZEILE_UEBER_2 = 9987;
+constexpr std::int32_t ZEILE_ZU_GROSS = 9988;
+constexpr std::int32_t ZEILE_0 = 9989;
+constexpr std::int32_t VORDRUCK_NUMMER = 9981;
+constexpr std::int32_t LEER = 9991;
+constexpr std::int32_t NUR_LEERZEICHEN = 9992;
+constexpr std::int32_t BLANK_AM_RAND = 10091;
+constexpr std::int32_t PLUSZEICHEN = 10093;
+constexpr std::int32_t FUEHRENDE_NULL = 10092;
+
+// The first limit of the field's metadata and form that the value breaks; 0 when none.
+std::int32_t metadatenBefund(VobaString const& wert, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
+                             voba::data::KennzahlMetaInformation const& info, voba::common::Formular const& formular) {
+    auto const maxLaenge = static_cast<std::uint32_t>(info.getMaxLaenge());
+    if (wert.size() > (maxLaenge == 0 ? laengeOhneGrenze : maxLaenge)) return ZU_LANG;
+    if (info.getEingefKZ() == eingefuegteKennzahl) return EINGEFUEGT;
+    if (zeilenIndex > info.getMaxMZI()) {
+        if (info.getMaxMZI() == 1) return ZEILE_UEBER_1;
+        return info.getMaxMZI() == 2 ? ZEILE_UEBER_2 : ZEILE_ZU_GROSS;
+    }
+    if (zeilenIndex == 0) return ZEILE_0;
+    if (lfNrVordruck == 0 || lfNrVordruck > formular.getMaxLfdNrVordruck()) return VORDRUCK_NUMMER;
+    if (wert.empty()) return LEER;
+    if (trim(wert, " \t\r\n").empty()) return NUR_LEERZEICHEN;
+    return 0;
+}
+
+// The rules from 2008 on; 0 when the value keeps them.
+std::int32_t zusatzBefund(VobaString const& wert, voba::data::KennzahlMetaInformation const& info) {
+    if (isVorneHintenBlank(wert)) return BLANK_AM_RAND;
+    char const format = info.getFormat().getFormat();
+    if (!isZahlFormat(format)) return 0;
+    if (isPositivVorz(wert)) return PLUSZEICHEN;
+    if (!info.getHatFuehrende0() && isFuehrendeNull(wert, format)) return FUEHRENDE_NULL;
+    return 0;
+}
+
+bool mitZusatzregeln(Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) {
+    return zeitraum.getJahr() > letztesJahrOhneZusatzregeln && unterfallart != voba::unterfallarten::USTVA &&
+           unterfallart != voba::unterfallarten::LSTA;
+}
+
+}  // namespace
+
+int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase const& fall,
+                    Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum, PruefErgebnis& ergebnis) {
+    SteuerFallFeldWerteIterator* const iterator = fall.getFeldWerteIterator();
+    std::unique_ptr<VobaUfaVzDatenService> const feldInfo(getUfaVzDatenService(unterfallart, zeitraum));
+    if (feldInfo == nullptr) {
+        benutzerLog(logger, VobaString(keinDatenService1) + zeitraum.getZeitraumText() + keinDatenService2 +
+                                unterfallart.getName() + keinDatenService3);
+        return 3;
+    }
+
+    bool const zusatzregeln = mitZusatzregeln(unterfallart, zeitraum);
+    VobaString const& zeitraumTextDesFalls = fall.getSteuerFallId().veranlagungszeitraum.getZeitraumText();
+    RegelId const regel(1);
+    VobaString const ohneText;
+    std::unordered_set<FeldSchluessel, FeldSchluessel> schluessel;
+    schluessel.reserve(anfangsGroesseSchluessel);
+    std::vector<std::int32_t> formatBefunde;
+    int ergebnisCode = 0;
+
+    for (; iterator != nullptr && iterator->isGueltig(); iterator->next()) {
+        VobaString const feldkennung = iterator->getFeldName();
+        std::uint32_t const usb = iterator->getUSB();
+        std::uint32_t const lfNrVordruck = iterator->getLfNrVordruck();
+        std::uint32_t const zeilenIndex = iterator->getZeilenIndex();
+        auto const befund = [&](std::int32_t id) {
+            ergebnis.addFehler(regel, PruefErgebnisId(id), usb, feldkennung, lfNrVordruck, zeilenIndex, ohneText);
+        };
+
+        // A key met before in this walk.
+        if (!schluessel.insert(iterator->getFeldSchluessel()).second) {
+            benutzerLog(logger, VobaString(feldkennungText) + feldkennung + doppelt);
+            befund(DOPPELT);
+            ergebnisCode = 1;
+        }
+
+        // A field the field information does not hold ends the value's checks.
+        voba::data::KennzahlMetaInformation info;
+        if (!feldInfo->getKennzahlMetaInformationen(iterator->getFeldSchluessel(), info) ||
+            !feldInfo->existertFeldkennung(feldkennung) || feldkennung.size() != laengeFeldkennung) {
+            benutzerLog(logger, VobaString(feldkennungText) + feldkennung + nichtUnterstuetzt);
+            befund(UNBEKANNT);
+            ergebnisCode = 1;
+            continue;
+        }
+
+        // The USB number against the form; these findings do not count.
+        voba::common::Formular formular;
+        feldInfo->getFormularZuFeldkennung(feldkennung, formular);
+        if (usb != 0 && formular.getMaxUSB() == 0) {
+            befund(USB_OHNE_USB_VORDRUCK);
+        } else if (formular.getMaxUSB() < usb) {
+            befund(USB_ZU_GROSS);
+        }
+
+        // The limits of the metadata; a fault there replaces the format check.
+        VobaString const wert = iterator->getWert();
+        std::int32_t wertCode = metadatenBefund(wert, lfNrVordruck, zeilenIndex, info, formular);
+        if (zusatzregeln) {
+            std::int32_t const zusatz = zusatzBefund(wert, info);
+            if (zusatz != 0) wertCode = zusatz;
+        }
+        if (wertCode != 0) {
+            befund(wertCode);
+            ergebnisCode = 1;
+            continue;
+        }
+
+        pruefeFormat(info.getFormat().getFormat(),
+                     FormatPruefungsDaten{wert, feldkennung, zeitraumTextDesFalls, zeitraum.getJahr()}, formatBefunde);
+        for (std::int32_t const id : formatBefunde) befund(id);
+        if (!formatBefunde.empty()) ergebnisCode = 1;
+    }
+
+    benutzerLog(logger, beendet, ergebnisCode);
+    return ergebnisCode;
+}
+
+}  // namespace voba::service::impl
