@@ -16,10 +16,17 @@ struct FehlerText {
     char const* text;
 };
 
-// The findings of the built-in formal check as this plug-in words them.
+// The findings of the built-in formal check and of the plug-in's own rules
+// as this plug-in words them.
 constexpr std::array fehlerTexte = {
     FehlerText{6, "Das Copyright des Herstellers fehlt."},
+    FehlerText{2001, "Die Kinderbetreuungskosten aller Kinder übersteigen zusammen 10.000 Euro."_latin9},
+    FehlerText{2002, "Zwei Anlagen N verlangen die Zusammenveranlagung."},
+    FehlerText{2003, "Kinderbetreuungskosten verlangen den Namen des Kindes auf derselben Anlage Kind."},
+    FehlerText{2004, "Das Finanzamt ist unbekannt."},
     FehlerText{9975, "Das Datum ist ungültig."_latin9},
+    FehlerText{9995, "Das Feld darf nur X enthalten."},
+    FehlerText{9998, "Der Wert muss eine ganze Zahl ohne Vorzeichen sein."},
     FehlerText{9980, "Das Feld ist mehrfach angegeben."},
     FehlerText{10010, "Die Steuernummer passt nicht zur Finanzamtsnummer."},
     FehlerText{10012, "Für dieses Finanzamt sind Neuaufnahmen gesperrt."_latin9},

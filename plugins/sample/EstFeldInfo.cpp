@@ -40,13 +40,14 @@ struct Feld {
 
 // The fields the plug-in knows.
 constexpr std::array felder = {
-    Feld{"0100101", 'X', 0, 25, 1, false, "", "Steuerpflichtige Person"},
-    Feld{"0100201", 'X', 0, 25, 1, false, "", "Steuerpflichtige Person"},
+    Feld{"0100101", 'A', 0, 25, 1, false, "", "Steuerpflichtige Person"},
+    Feld{"0100201", 'X', 0, 1, 1, false, "", "Zusammenveranlagung"},
     Feld{"0100401", 'D', 0, 10, 1, false, "", "Steuerpflichtige Person"},
     Feld{"0100601", 'N', 0, 5, 1, true, "", "Anschrift"},
     Feld{"0200201", 'S', 1, 12, 1, false, "110", "Einkünfte aus nichtselbständiger Arbeit"_latin9},
-    Feld{"0500101", 'X', 2, 15, 1, false, "", "Angaben zu Kindern"},
+    Feld{"0500101", 'A', 2, 15, 1, false, "", "Angaben zu Kindern"},
     Feld{"0500401", 'K', 2, 2, 3, false, "", "Angaben zu Kindern"},
+    Feld{"0500601", 'U', 2, 8, 1, false, "", "Angaben zu Kindern"},
 };
 
 Feld const* findeFeld(voba::VobaString const& feldkennung) {

@@ -1,12 +1,25 @@
 // The registration function of the sample plug-in.
 #include "EstFehlerTexte.h"
 #include "EstFeldInfo.h"
+#include "EstPlausibilitaet.h"
 #include "EstPlugin.h"
+#include "vobaplugin/Bedingung.h"
 #include "vobaplugin/VobaPluginSchnittstelle.h"
+
+#include <memory>
 
 using namespace voba::plugin::est;
 
 namespace {
+
+// The plug-in's rules run after the built-in formal check and ask for the
+// master data service.
+VobaValidierungsServiceErweiterung* erzeugeValidierung() {
+    auto* erweiterung = new EinzelServiceErweiterung<VobaValidierungsServiceErweiterung, EstPlausibilitaet>();
+    erweiterung->vorbedingungen.push_back(std::make_unique<Bedingung>(Bedingung::FORMALE_PRUEFUNG));
+    erweiterung->abhaengigkeiten.emplace_back(Abhaengigkeit::MASTER_DATEN_SERVICE);
+    return erweiterung;
+}
 
 VobaPluginV1* erzeugePlugin(char const* bibliotheksDatei) {
     // Never deleted: see EstPlugin.h.
@@ -15,6 +28,7 @@ VobaPluginV1* erzeugePlugin(char const* bibliotheksDatei) {
                     voba::unterfallarten::EST, jahr, jahr);
     plugin->bieteAn(new EinzelServiceErweiterung<VobaFTDatenServiceErweiterung, EstFehlerTexte>(),
                     voba::unterfallarten::EST, jahr, jahr);
+    plugin->bieteAn(erzeugeValidierung(), voba::unterfallarten::EST, jahr, jahr);
     return plugin;
 }
 

@@ -112,7 +112,7 @@ TEST(VobaPluginLader, SamplePluginTellsWhatItOffersForAPair) {
     Veranlagungszeitraum const jahr2024(2024, "YYYY");
     Veranlagungszeitraum const jahr2023(2023, "YYYY");
     EXPECT_EQ(plugin->providesUnterfallartUndVeranlagungszeitraum(voba::unterfallarten::EST, jahr2024),
-              (std::vector<tag_erweiterung_typ>{ERWEITERUNG_FELDINFO, ERWEITERUNG_FEHLERTEXT}));
+              (std::vector<tag_erweiterung_typ>{ERWEITERUNG_FELDINFO, ERWEITERUNG_FEHLERTEXT, ERWEITERUNG_VALIDIERUNG}));
     EXPECT_TRUE(plugin->providesUnterfallartUndVeranlagungszeitraum(voba::unterfallarten::EST, jahr2023).empty());
     EXPECT_TRUE(plugin->providesUnterfallartUndVeranlagungszeitraum(voba::unterfallarten::UST, jahr2024).empty());
     EXPECT_TRUE(VobaErweiterungsManager::getInstanz()->istUnterfallartUndJahrUnterstuetzt(
