@@ -128,6 +128,4 @@ voba::VobaString FeldSchluesselListe::toString() const {
     return text;
 }
 
-std::ostream& operator<<(std::ostream& stream, FeldSchluesselListe const& liste) {
-    return stream << liste.toString();
-}
+std::ostream& operator<<(std::ostream& stream, FeldSchluesselListe const& liste) { return stream << liste.toString(); }

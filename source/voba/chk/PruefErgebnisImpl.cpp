@@ -33,27 +33,29 @@ char const* const XML_ANFANG =
     "<Voba xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"error.xsd\">\r\n"
     "   <LogDatei/>\r\n";
 char const* const XML_ENDE = "</Voba>\r\n";
+char const* const XML_GRUPPE_ENDE = "   </CheckMessage>\r\n";
 char const* const ZEILENENDE = "\r\n";
 char const PSL_TRENNER = '|';
 
-// A number of a key as the renderings write it: 0 as 1, 0xFFFFFFFF as
-// question marks, otherwise unsigned, filled with zeros on the left.
-voba::VobaString nummerText(std::uint32_t nummer, char const* unbestimmt, std::size_t breite) {
-    if (nummer == KEINE_NUMMER) return unbestimmt;
-    voba::VobaString text(std::to_string(nummer == 0 ? 1 : nummer));
+// The decimal text of the number, filled with zeros on the left to the width.
+voba::VobaString mitNullen(std::uint32_t nummer, std::size_t breite) {
+    voba::VobaString text(std::to_string(nummer));
     if (text.size() < breite) text.insert(0, breite - text.size(), '0');
     return text;
+}
+
+// A form or row number as the renderings write it: 0 as 1, 0xFFFFFFFF as
+// question marks, otherwise unsigned.
+voba::VobaString nummerText(std::uint32_t nummer, char const* unbestimmt, std::size_t breite) {
+    if (nummer == KEINE_NUMMER) return unbestimmt;
+    return mitNullen(nummer == 0 ? 1 : nummer, breite);
 }
 
 voba::VobaString lfdNrText(std::uint32_t lfdNrVordruck) { return nummerText(lfdNrVordruck, "?????", 5); }
 voba::VobaString mziText(std::uint32_t mzi) { return nummerText(mzi, "??", 2); }
 
 // The USB number in the pipe-separated text: 0 and 0xFFFFFFFF as 0.
-voba::VobaString usbText(std::uint32_t usb) {
-    voba::VobaString text(std::to_string(usb == KEINE_NUMMER ? 0 : usb));
-    if (text.size() < 6) text.insert(0, 6 - text.size(), '0');
-    return text;
-}
+voba::VobaString usbText(std::uint32_t usb) { return mitNullen(usb == KEINE_NUMMER ? 0 : usb, 6); }
 
 // A field of the pipe-separated text: a "|" inside it would split the record,
 // so it is written as a blank.
@@ -268,9 +270,8 @@ voba::VobaString PruefErgebnisImpl::getTextFromErrorcode(std::int32_t nummer) co
     voba::VobaString text(KEIN_FEHLERTEXT);
     voba::service::VobaFehlerTextDatenService* const service = voba::service::getFehlerTextDatenService();
     SteuerFallId const& id = steuerFall->getSteuerFallId();
-    if (service == nullptr ||
-        !service->getFehlerText(id.unterfallart, id.veranlagungszeitraum, RegelId(TEXT_REGEL), PruefErgebnisId(nummer),
-                                text)) {
+    if (service == nullptr || !service->getFehlerText(id.unterfallart, id.veranlagungszeitraum, RegelId(TEXT_REGEL),
+                                                      PruefErgebnisId(nummer), text)) {
         logZeile(logger, LogLevel::Warn, [&] { return KEIN_FEHLERTEXT_WARNUNG + long2String(nummer); });
     }
     return text;
@@ -318,28 +319,21 @@ voba::VobaString PruefErgebnisImpl::getTextAsXml() const {
             voba::VobaString const mzi = mziText(schluessel.mzi);
             if (!gruppeOffen || schluessel.Feldkennung != gruppeFeldkennung || lfdNr != gruppeLfdNr ||
                 mzi != gruppeMzi) {
-                if (gruppeOffen) {
-                    xml += "   </CheckMessage>";
-                    xml += ZEILENENDE;
-                }
+                if (gruppeOffen) xml += XML_GRUPPE_ENDE;
                 xml += "   <CheckMessage returnCode=\"1\" Feldkennung=\"" +
-                       _escapeCharactersForXML(schluessel.Feldkennung) + "\" LfdNrVordruck=\"" + lfdNr +
-                       "\" MZI=\"" + mzi + "\" privateKennNummer=\"" +
-                       _escapeCharactersForXML(getPrivateKennnummer(erklaerung, schluessel)) + "\">";
-                xml += ZEILENENDE;
+                       _escapeCharactersForXML(schluessel.Feldkennung) + "\" LfdNrVordruck=\"" + lfdNr + "\" MZI=\"" +
+                       mzi + "\" privateKennNummer=\"" +
+                       _escapeCharactersForXML(getPrivateKennnummer(erklaerung, schluessel)) + "\">" + ZEILENENDE;
                 gruppeOffen = true;
                 gruppeFeldkennung = schluessel.Feldkennung;
                 gruppeLfdNr = lfdNr;
                 gruppeMzi = mzi;
             }
-            xml += "      <ErrorItem code=\"" + code + "\" text=\"" + text + "\" isFormalerFehler=\"false\"/>";
-            xml += ZEILENENDE;
+            xml += "      <ErrorItem code=\"" + code + "\" text=\"" + text + "\" isFormalerFehler=\"false\"/>" +
+                   ZEILENENDE;
         }
     }
-    if (gruppeOffen) {
-        xml += "   </CheckMessage>";
-        xml += ZEILENENDE;
-    }
+    if (gruppeOffen) xml += XML_GRUPPE_ENDE;
     xml += XML_ENDE;
     return xml;
 }
@@ -387,7 +381,7 @@ voba::VobaString PruefErgebnisImpl::getTextAsPsl() const {
 }
 
 voba::VobaString PruefErgebnisImpl::getPrivateKennnummer(voba::data::VobaErklSteuerFall const* erklaerung,
-                                                          FeldSchluessel const& schluessel) {
+                                                         FeldSchluessel const& schluessel) {
     return erklaerung != nullptr ? erklaerung->getPrivateKennnummer(schluessel) : voba::VobaString();
 }
 
@@ -402,7 +396,7 @@ voba::VobaString PruefErgebnisImpl::_escapeCharactersForXML(voba::VobaString con
 }
 
 voba::VobaString PruefErgebnisImpl::_replaceCharacters(voba::VobaString const& text, voba::VobaString const& zeichen,
-                                                        voba::VobaString const& ersatz) {
+                                                       voba::VobaString const& ersatz) {
     voba::VobaString ergebnis(text);
     std::size_t position = 0;
     while ((position = ergebnis.find_first_of(zeichen, position)) != voba::VobaString::npos) {

@@ -21,7 +21,7 @@ class Log4cxx;
 namespace voba::data {
 class VobaErklSteuerFall;
 class VobaSteuerFallBase;
-}
+}  // namespace voba::data
 
 class PruefErgebnisImpl : public PruefErgebnis {
 public:

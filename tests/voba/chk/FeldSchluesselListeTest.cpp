@@ -167,7 +167,8 @@ TEST(FeldSchluesselListe, TextWritesFieldIdFormAndRowButNoUsb) {
     };
     for (Fall const& fall : faelle) {
         FeldSchluesselListe liste;
-        for (FeldSchluessel const& einer : fall.schluessel) liste = FeldSchluesselListe(liste, FeldSchluesselListe(einer));
+        for (FeldSchluessel const& einer : fall.schluessel)
+            liste = FeldSchluesselListe(liste, FeldSchluesselListe(einer));
         EXPECT_EQ(liste.toString(), fall.text);
         std::ostringstream stream;
         stream << liste;
@@ -190,7 +191,12 @@ TEST(FeldSchluesselListe, JoiningDropsTheSecondListsRepeatsOfTheFirstOnly) {
     zweite.parseFeldSchluesselListe("C;C;B@1/2;A/2");
     FeldSchluesselListe const verbunden(erste, zweite);
     erwarteTeile(verbunden,
-                 {{"A", 0, 1, 0}, {"B", 0, 2, 0}, {"A", 0, 1, 0}, {"C", 0, 0, 0}, {"C", 0, 0, 0}, {"B", 1, 2, 0},
+                 {{"A", 0, 1, 0},
+                  {"B", 0, 2, 0},
+                  {"A", 0, 1, 0},
+                  {"C", 0, 0, 0},
+                  {"C", 0, 0, 0},
+                  {"B", 1, 2, 0},
                   {"A", 0, 2, 0}},
                  "joined");
 }

@@ -19,7 +19,10 @@ TEST(PruefErgebnisImplEscape, XmlEscapingWritesEntitiesForMarkupCharacters) {
              Fall{"", ""},
              Fall{"\xe4\xf6\xfc\xdf\xa4", "\xe4\xf6\xfc\xdf\xa4"},
              Fall{"tab\tlf\ncr\r", "tab\tlf\ncr\r"},
-             Fall{std::string("a\0b\x01\x1f" "c\x7f", 7), "a b  c\x7f"},
+             Fall{std::string("a\0b\x01\x1f"
+                              "c\x7f",
+                              7),
+                  "a b  c\x7f"},
          }) {
         EXPECT_EQ(PruefErgebnisImpl::_escapeCharactersForXML(VobaString(fall.text)), fall.escaped) << fall.text;
     }
