@@ -1,5 +1,6 @@
 #include "legacy/HashCode.h"
 
+#include "legacy/CDatei.h"
 #include "legacy/MD5.h"
 #include "legacy/VkUti.h"
 #include "voba/common/Latin9.h"
@@ -40,10 +41,6 @@ void schreibeHashCode(int ergebnis, Digest const& digest, char* hashCode) {
     for (int i = 0; i < vobabasis::md5Laenge; ++i) schreibeHex(digest[i], hashCode + 2 * i);
     hashCode[2 * vobabasis::md5Laenge] = '\0';
 }
-
-struct DateiSchliessen {
-    void operator()(std::FILE* datei) const { std::fclose(datei); }
-};
 
 }  // namespace
 
@@ -93,7 +90,7 @@ int ReadCompleteFileForHashing(const char* path, char* buffer) {
 int ReadCompleteFileForHashing(const char* path, char* buffer, std::size_t size) {
     LogSpur const spur(getLogger(), "ReadCompleteFileForHashing");
     if (path == nullptr || buffer == nullptr) return 0;
-    std::unique_ptr<std::FILE, DateiSchliessen> const datei(std::fopen(path, "r"));
+    vobabasis::CDatei const datei = vobabasis::oeffneCDatei(path, "r");
     if (!datei) return 0;
     std::size_t const gelesen = std::fread(buffer, 1, std::min<std::size_t>(size, INT_MAX), datei.get());
     if (std::ferror(datei.get()) != 0) return 0;

@@ -1,5 +1,6 @@
 #include "legacy/MD5.h"
 
+#include "legacy/CDatei.h"
 #include "legacy/VkUti.h"
 #include "vobautil/LogSpur.h"
 
@@ -28,16 +29,12 @@ struct ContextFreigeben {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 
-struct DateiSchliessen {
-    void operator()(std::FILE* datei) const { std::fclose(datei); }
-};
-
 }  // namespace
 
 extern "C" int MDFile(const char* path, unsigned char* digest) {
     LogSpur const spur(getLogger(), "MDFile");
     if (path == nullptr || digest == nullptr) return vobabasis::md5Fehler;
-    std::unique_ptr<std::FILE, DateiSchliessen> const datei(std::fopen(path, "rb"));
+    vobabasis::CDatei const datei = vobabasis::oeffneCDatei(path, "rb");
     if (!datei) return vobabasis::md5Fehler;
     // The blocks go straight into our buffer, without the stream's own.
     std::setvbuf(datei.get(), nullptr, _IONBF, 0);
