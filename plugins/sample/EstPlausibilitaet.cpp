@@ -46,8 +46,9 @@ int EstPlausibilitaet::validate(voba::data::VobaSteuerFallBase& fall, Unterfalla
         fehler = true;
     }
 
-    // A count of form instances: one form N per spouse.
-    if (getAnzahlUSB(fall, liste(feld::arbeitslohn)) > 1 &&
+    // Form instances: the forms N of the two spouses carry USB numbers 1 and
+    // 2, so a value at USB 2 means a second form.
+    if (getMaxUSB(fall, liste(feld::arbeitslohn)) > 1 &&
         !fall.existiertFeld(feld::zusammenveranlagung, 1, 1)) {
         ergebnis.addFehler(regel, PruefErgebnisId(ZWEI_ARBEITNEHMER_OHNE_ZUSAMMENVERANLAGUNG), 0,
                            feld::zusammenveranlagung, 1, 1, ohneText);

@@ -1,0 +1,115 @@
+#include "support/BeispielPlugin.h"
+#include "voba/chk/PruefErgebnisFactory.h"
+#include "voba/chk/PruefErgebnisImpl.h"
+#include "voba/chk/VobaMasterValidierungsService.h"
+#include "voba/common/Latin9.h"
+#include "voba/common/Unterfallarten.h"
+#include "voba/data/VobaSteuerFallFactory.h"
+#include "voba/service/VobaServiceFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+using voba::VobaString;
+using namespace voba::literals;
+
+[[maybe_unused]] auto* const umgebung = ::testing::AddGlobalTestEnvironment(new voba::test::BeispielPluginUmgebung());
+
+namespace {
+
+// An income-tax declaration 2024 with a good header, checked by the sample
+// plug-in through the service factory's validation service.
+class BeispielPlugin : public ::testing::Test {
+protected:
+    BeispielPlugin() {
+        fall->setTestmerker("700000004");
+        fall->setHersteller("74931");
+        fall->setCopyright("(c) Beispiel");
+        fall->setDatenLieferant(DatenLieferant("Beispiel GmbH", "Hauptstr. 1", "10115", "Berlin"));
+        fall->setFinanzamt(2181);
+        setze("0100101", 1, "Erika");
+    }
+    ~BeispielPlugin() override { voba::data::VobaSteuerFallFactory::getFactory()->releaseSteuerFall(fall); }
+
+    void setze(char const* id, std::uint32_t lfNr, char const* wert, std::uint32_t usb = 0) {
+        ASSERT_TRUE(fall->put(FeldSchluessel(usb, id, lfNr, 1), VobaString(wert), false)) << id;
+    }
+    void setze(char const* id, std::uint32_t lfNr, VobaNumber const& wert, std::uint32_t usb = 0) {
+        ASSERT_TRUE(fall->put(FeldSchluessel(usb, id, lfNr, 1), wert, false)) << id;
+    }
+
+    int validate() { return voba::service::getMasterValidierungsService()->validate(*fall, *ergebnis); }
+
+    // Finding id, key and text of each entry.
+    std::vector<std::pair<std::int32_t, VobaString>> befunde() const {
+        std::vector<std::pair<std::int32_t, VobaString>> alle;
+        for (auto const& eintrag : dynamic_cast<PruefErgebnisImpl const&>(*ergebnis).getEintraege()) {
+            alle.emplace_back(eintrag.pruefErgebnisId.id, eintrag.feldSchluesselListe.at(0).toString() + " " + eintrag.text);
+        }
+        return alle;
+    }
+
+    voba::data::VobaSteuerFallBase* fall = voba::data::VobaSteuerFallFactory::getFactory()->createSteuerFall(
+        voba::data::STEUERFALL_ERKLAERUNG,
+        SteuerFallId{SteuerId{"2181508150", "", ""}, voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY")});
+    std::unique_ptr<PruefErgebnis> ergebnis{PruefErgebnisFactory::createPruefErgebnis(*fall)};
+};
+
+}  // namespace
+
+TEST_F(BeispielPlugin, AGoodDeclarationPasses) {
+    setze("0200201", 1, VobaNumber(4500050, 100), 1);
+    setze("0500101", 1, "Max");
+    setze("0500601", 1, VobaNumber(3000));
+    EXPECT_EQ(validate(), 0);
+    EXPECT_TRUE(befunde().empty());
+}
+
+TEST_F(BeispielPlugin, AFormatFaultStopsBeforeThePluginsRules) {
+    setze("0500401", 1, "13");
+    setze("0500601", 2, VobaNumber(12000));  // would break two rules
+    EXPECT_EQ(validate(), 1);
+    EXPECT_EQ(befunde(), (std::vector<std::pair<std::int32_t, VobaString>>{
+                             {9930, "0500401/0.1.1 Der Monat muss zwischen 1 und 12 liegen."}}));
+}
+
+TEST_F(BeispielPlugin, ChildcareCostsOfAllChildrenTogetherHaveALimit) {
+    setze("0500101", 1, "Max");
+    setze("0500601", 1, VobaNumber(6000));
+    setze("0500101", 2, "Moritz");
+    setze("0500601", 2, VobaNumber(4001));
+    EXPECT_EQ(validate(), 2);
+    VobaString const text = "Die Kinderbetreuungskosten aller Kinder übersteigen zusammen 10.000 Euro."_latin9;
+    EXPECT_EQ(befunde(), (std::vector<std::pair<std::int32_t, VobaString>>{{2001, "0500601/0.1.1 " + text},
+                                                                           {2001, "0500601/0.2.1 " + text}}));
+}
+
+TEST_F(BeispielPlugin, TwoEmploymentFormsAskForJointAssessment) {
+    setze("0200201", 1, VobaNumber(100), 1);
+    setze("0200201", 1, VobaNumber(200), 2);
+    EXPECT_EQ(validate(), 2);
+    EXPECT_TRUE(ergebnis->hatFehler(RegelId(1), PruefErgebnisId(2002)));
+    setze("0100201", 1, "X");
+    ergebnis.reset(PruefErgebnisFactory::createPruefErgebnis(*fall));
+    EXPECT_EQ(validate(), 0);
+}
+
+TEST_F(BeispielPlugin, ChildcareCostsAskForTheChildsNameInTheSameForm) {
+    setze("0500101", 1, "Max");
+    setze("0500601", 2, VobaNumber(100));
+    EXPECT_EQ(validate(), 2);
+    EXPECT_EQ(befunde(), (std::vector<std::pair<std::int32_t, VobaString>>{
+                             {2003, "0500601/0.2.1 Kinderbetreuungskosten verlangen den Namen des Kindes auf derselben "
+                                    "Anlage Kind."}}));
+}
+
+TEST_F(BeispielPlugin, TheTaxOfficeMustBeKnownToTheMasterData) {
+    fall->setFinanzamt(9999);
+    EXPECT_EQ(validate(), 2);
+    EXPECT_EQ(befunde(), (std::vector<std::pair<std::int32_t, VobaString>>{
+                             {2004, PruefErgebnisImpl::getPlatzhalterSchluessel().toString() +
+                                        " Das Finanzamt ist unbekannt."}}));
+}
