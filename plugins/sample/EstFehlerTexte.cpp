@@ -26,6 +26,7 @@ constexpr std::array fehlerTexte = {
     FehlerText{2004, "Das Finanzamt ist unbekannt."},
     FehlerText{9930, "Der Monat muss zwischen 1 und 12 liegen."},
     FehlerText{9973, "Das Datum enthält keine Ziffern."_latin9},
+    FehlerText{9974, "Das Datum muss die Form TT.MM.JJJJ haben."},
     FehlerText{9975, "Das Datum ist ungültig."_latin9},
     FehlerText{9981, "Der Vordruck ist zu oft angegeben."},
     FehlerText{9984, "Der Wert ist zu lang."},
