@@ -24,6 +24,7 @@ constexpr std::array fehlerTexte = {
     FehlerText{2002, "Zwei Anlagen N verlangen die Zusammenveranlagung."},
     FehlerText{2003, "Kinderbetreuungskosten verlangen den Namen des Kindes auf derselben Anlage Kind."},
     FehlerText{2004, "Das Finanzamt ist unbekannt."},
+    FehlerText{2005, "Eine Spende verlangt den Empfänger in derselben Zeile."_latin9},
     FehlerText{9930, "Der Monat muss zwischen 1 und 12 liegen."},
     FehlerText{9973, "Das Datum enthält keine Ziffern."_latin9},
     FehlerText{9974, "Das Datum muss die Form TT.MM.JJJJ haben."},

@@ -25,6 +25,7 @@ constexpr std::array vordrucke = {
     Vordruck{"ESt1A", 1, 1, 0},
     Vordruck{"N", 2, 1, 2},
     Vordruck{"Kinder", 3, 20, 0},
+    Vordruck{"Spenden", 4, 99, 0},
 };
 
 struct Feld {
@@ -48,6 +49,8 @@ constexpr std::array felder = {
     Feld{"0500101", 'A', 2, 15, 1, false, "", "Angaben zu Kindern"},
     Feld{"0500401", 'K', 2, 2, 3, false, "", "Angaben zu Kindern"},
     Feld{"0500601", 'U', 2, 8, 1, false, "", "Angaben zu Kindern"},
+    Feld{"0600101", 'A', 3, 40, 9999, false, "", "Spenden und Mitgliedsbeiträge"_latin9},
+    Feld{"0600102", 'U', 3, 8, 9999, false, "", "Spenden und Mitgliedsbeiträge"_latin9},
 };
 
 Feld const* findeFeld(voba::VobaString const& feldkennung) {

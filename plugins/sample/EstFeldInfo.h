@@ -1,7 +1,9 @@
 // The field information of income-tax declarations of 2024 as far as the
 // sample plug-in knows it: a few fields of the main form ESt1A, of the
-// employment form N (one per spouse, USB 1 and 2) and of the child form
-// Kinder (one instance per child), with their formats, forms and metadata.
+// employment form N (one per spouse, USB 1 and 2), of the child form
+// Kinder (one instance per child) and of the donations form Spenden (one
+// row per donation: recipient and amount), with their formats, forms and
+// metadata.
 #pragma once
 
 #include "voba/service/FeldInfoDatenService.h"

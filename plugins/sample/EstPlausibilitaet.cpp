@@ -14,6 +14,7 @@ constexpr std::int32_t BETREUUNGSKOSTEN_UEBER_GRENZE = 2001;
 constexpr std::int32_t ZWEI_ARBEITNEHMER_OHNE_ZUSAMMENVERANLAGUNG = 2002;
 constexpr std::int32_t BETREUUNGSKOSTEN_OHNE_KIND = 2003;
 constexpr std::int32_t FINANZAMT_UNBEKANNT = 2004;
+constexpr std::int32_t SPENDE_OHNE_EMPFAENGER = 2005;
 
 // 10.000 euros: the childcare costs that all children may have together.
 VobaNumber const betreuungskostenGrenze(10000);
@@ -65,6 +66,24 @@ int EstPlausibilitaet::validate(voba::data::VobaSteuerFallBase& fall, Unterfalla
         ergebnis.addFehler(regel, PruefErgebnisId(BETREUUNGSKOSTEN_OHNE_KIND), 0, feld::kinderbetreuungskosten, lfdNr,
                            1, ohneText);
         fehler = true;
+    }
+
+    // A field that requires another in the same row, walked over the rows
+    // that hold values.
+    voba::VobaString const betrag(feld::spendenBetrag);
+    voba::VobaString const empfaenger(feld::spendenEmpfaenger);
+    std::uint64_t const spendenFormulare = fall.getMaxLfNrVordruck(betrag);
+    for (std::uint64_t nummer = 1; nummer <= spendenFormulare; ++nummer) {
+        auto const lfdNr = static_cast<std::uint32_t>(nummer);
+        std::uint64_t const zeilen = fall.getMaxZeilenIndex(betrag, lfdNr);
+        for (std::uint64_t zeile = 1; zeile <= zeilen; ++zeile) {
+            auto const mzi = static_cast<std::uint32_t>(zeile);
+            if (!fall.existiertFeld(betrag, lfdNr, mzi) || fall.existiertFeld(empfaenger, lfdNr, mzi)) {
+                continue;
+            }
+            ergebnis.addFehler(regel, PruefErgebnisId(SPENDE_OHNE_EMPFAENGER), 0, betrag, lfdNr, mzi, ohneText);
+            fehler = true;
+        }
     }
 
     // Master data: the tax office must exist.

@@ -9,6 +9,7 @@
 // | 2002    | more than one form N (wages of both spouses) asks for joint assessment|
 // | 2003    | childcare costs in a child form ask for the child's name in that form |
 // | 2004    | the tax office of the case is one the master data know               |
+// | 2005    | a donation asks for its recipient in the same row                    |
 //
 // Every finding is an error of its rule without a text: the plug-in's
 // error-text extension words it. The result code is 2 when a rule found an

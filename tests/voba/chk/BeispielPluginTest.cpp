@@ -106,6 +106,18 @@ TEST_F(BeispielPlugin, ChildcareCostsAskForTheChildsNameInTheSameForm) {
                                     "Anlage Kind."}}));
 }
 
+TEST_F(BeispielPlugin, ADonationAsksForItsRecipientInTheSameRow) {
+    for (std::uint32_t zeile : {1U, 2U, 3U}) {
+        ASSERT_TRUE(fall->put(FeldSchluessel(0, "0600102", 2, zeile), VobaNumber(50), false));
+    }
+    ASSERT_TRUE(fall->put(FeldSchluessel(0, "0600101", 2, 1), VobaString("Tierheim"), false));
+    ASSERT_TRUE(fall->put(FeldSchluessel(0, "0600101", 2, 3), VobaString("Kinderhilfe"), false));
+    ASSERT_TRUE(fall->put(FeldSchluessel(0, "0600101", 1, 1), VobaString("ohne Betrag"), false));
+    EXPECT_EQ(validate(), 2);
+    EXPECT_EQ(befunde(), (std::vector<std::pair<std::int32_t, VobaString>>{
+                             {2005, "0600102/0.2.2 Eine Spende verlangt den Empfänger in derselben Zeile."_latin9}}));
+}
+
 TEST_F(BeispielPlugin, TheTaxOfficeMustBeKnownToTheMasterData) {
     fall->setFinanzamt(9999);
     EXPECT_EQ(validate(), 2);
