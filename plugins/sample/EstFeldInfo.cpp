@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 using namespace voba::literals;
 
@@ -60,9 +61,42 @@ Feld const* findeFeld(voba::VobaString const& feldkennung) {
     return nullptr;
 }
 
-voba::common::Formular formularAus(Vordruck const& vordruck) {
-    return voba::common::Formular(Veranlagungszeitraum(jahr, "YYYY"), voba::unterfallarten::EST, vordruck.name,
-                                  vordruck.reihenfolge, vordruck.maxLfdNrVordruck, vordruck.maxUSB);
+// The descriptors of the forms, in the order of `vordrucke`, made once.
+std::vector<voba::common::Formular> const& formulare() {
+    static std::vector<voba::common::Formular> const alle = [] {
+        std::vector<voba::common::Formular> descriptoren;
+        for (auto const& vordruck : vordrucke) {
+            descriptoren.emplace_back(Veranlagungszeitraum(jahr, "YYYY"), voba::unterfallarten::EST, vordruck.name,
+                                      vordruck.reihenfolge, vordruck.maxLfdNrVordruck, vordruck.maxUSB);
+        }
+        return descriptoren;
+    }();
+    return alle;
+}
+
+// The metadata of each field as far as they do not depend on the key, in
+// the order of `felder`, made once: the validation asks for them per value.
+std::vector<voba::data::KennzahlMetaInformation> const& metadaten() {
+    static std::vector<voba::data::KennzahlMetaInformation> const alle = [] {
+        std::vector<voba::data::KennzahlMetaInformation> vorlagen(felder.size());
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            Feld const& feld = felder[i];
+            voba::data::KennzahlMetaInformation& info = vorlagen[i];
+            info.setFeldName(feld.feldkennung);
+            info.setVordruckName(vordrucke[feld.vordruck].name);
+            info.setFormat(FeldFormat(feld.format));
+            info.setMaxLaenge(feld.maxLaenge);
+            info.setMaxMZI(feld.maxMZI);
+            info.setHatFuehrende0(feld.hatFuehrende0);
+            info.setEingefKZ(voba::data::voba_eingef_kennzahl_t{});
+            info.setKennzahl(feld.kennzahl);
+            info.setSachbereich(feld.sachbereich);
+            info.setUntersachbereich("");
+            info.setSonderDruck("");
+        }
+        return vorlagen;
+    }();
+    return alle;
 }
 
 }  // namespace
@@ -82,20 +116,10 @@ bool EstFeldInfo::getKennzahlMetaInformationen(Unterfallart const&, Veranlagungs
                                                voba::data::KennzahlMetaInformation& info) {
     Feld const* feld = findeFeld(schluessel.Feldkennung);
     if (feld == nullptr) return false;
+    info = metadaten()[static_cast<std::size_t>(feld - felder.data())];
     info.setVeranlagungszeitraum(zeitraum);
-    info.setFeldName(feld->feldkennung);
     info.setLfdNrVordruck(schluessel.lfdNrVordruck);
     info.setZeilenindex(schluessel.mzi);
-    info.setVordruckName(vordrucke[feld->vordruck].name);
-    info.setFormat(FeldFormat(feld->format));
-    info.setMaxLaenge(feld->maxLaenge);
-    info.setMaxMZI(feld->maxMZI);
-    info.setHatFuehrende0(feld->hatFuehrende0);
-    info.setEingefKZ(voba::data::voba_eingef_kennzahl_t{});
-    info.setKennzahl(feld->kennzahl);
-    info.setSachbereich(feld->sachbereich);
-    info.setUntersachbereich("");
-    info.setSonderDruck("");
     return true;
 }
 
@@ -106,16 +130,14 @@ bool EstFeldInfo::existertFeldkennung(Unterfallart const&, Veranlagungszeitraum 
 
 std::list<voba::common::Formular> EstFeldInfo::getFormularReihenfolge(Unterfallart const&,
                                                                       Veranlagungszeitraum const&) {
-    std::list<voba::common::Formular> reihenfolge;
-    for (auto const& vordruck : vordrucke) reihenfolge.push_back(formularAus(vordruck));
-    return reihenfolge;
+    return {formulare().begin(), formulare().end()};
 }
 
 bool EstFeldInfo::getFormularZuFeldkennung(Unterfallart const&, Veranlagungszeitraum const&,
                                            voba::VobaString const& feldkennung, voba::common::Formular& formular) {
     Feld const* feld = findeFeld(feldkennung);
     if (feld == nullptr) return false;
-    formular = formularAus(vordrucke[feld->vordruck]);
+    formular = formulare()[feld->vordruck];
     return true;
 }
 

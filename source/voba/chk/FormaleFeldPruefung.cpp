@@ -109,6 +109,13 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
     schluessel.reserve(anfangsGroesseSchluessel);
     std::vector<std::int32_t> formatBefunde;
     int ergebnisCode = 0;
+    // Each value starts from default metadata and a default form; they are
+    // assigned from these rather than built, which spares every value the
+    // construction of two periods.
+    voba::data::KennzahlMetaInformation const leereInfo;
+    voba::common::Formular const leeresFormular;
+    voba::data::KennzahlMetaInformation info;
+    voba::common::Formular formular;
 
     for (; iterator != nullptr && iterator->isGueltig(); iterator->next()) {
         VobaString const feldkennung = iterator->getFeldName();
@@ -127,7 +134,7 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
         }
 
         // A field the field information does not hold ends the value's checks.
-        voba::data::KennzahlMetaInformation info;
+        info = leereInfo;
         if (!feldInfo->getKennzahlMetaInformationen(iterator->getFeldSchluessel(), info) ||
             !feldInfo->existertFeldkennung(feldkennung) || feldkennung.size() != laengeFeldkennung) {
             benutzerLog(logger, VobaString(feldkennungText) + feldkennung + nichtUnterstuetzt);
@@ -137,7 +144,7 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
         }
 
         // The USB number against the form; these findings do not count.
-        voba::common::Formular formular;
+        formular = leeresFormular;
         feldInfo->getFormularZuFeldkennung(feldkennung, formular);
         if (usb != 0 && formular.getMaxUSB() == 0) {
             befund(USB_OHNE_USB_VORDRUCK);

@@ -128,6 +128,21 @@ public:
         std::int64_t rechts = 0;
         std::int64_t summe = 0;
         std::int64_t neuerNenner = 0;
+        // Two numbers other than 0 are reduced, so the sum's common divisor
+        // with the joint denominator divides g; the divisor is found on the
+        // small g instead of on the whole denominator.
+        if (zaehler != 0 && other.zaehler != 0 && !__builtin_mul_overflow(zaehler, andererFaktor, &links) &&
+            !__builtin_mul_overflow(other.zaehler, eigenerFaktor, &rechts) &&
+            !__builtin_add_overflow(links, rechts, &summe) && summe != 0) {
+            std::uint64_t const rest = betrag(summe) % g;
+            std::uint64_t const teiler = rest == 0 ? g : ggTBetrag(rest, g);
+            if (!__builtin_mul_overflow(eigenerFaktor, geteilt(other.nenner, teiler), &neuerNenner)) {
+                zaehler = geteilt(summe, teiler);
+                nenner = neuerNenner;
+                gekuerzt = true;
+                return *this;
+            }
+        }
         if (!__builtin_mul_overflow(zaehler, andererFaktor, &links) &&
             !__builtin_mul_overflow(other.zaehler, eigenerFaktor, &rechts) &&
             !__builtin_add_overflow(links, rechts, &summe) &&

@@ -300,3 +300,58 @@ TEST(VobaNumber, SumIsReducedAndUndefinedWhenItLeavesThe64BitRange) {
         erwarteBruch(summe, fall.summe);
     }
 }
+
+namespace {
+
+// The sum as the exact fraction a × (d / g) + c × (b / g) over (b / g) × d,
+// reduced unless its numerator is 0 or its denominator 1, computed on 128
+// bits; the undefined number when the reduced fraction leaves 64 bits.
+Bruch referenzSumme(VobaNumber const& x, VobaNumber const& y) {
+    auto const betrag = [](__int128 w) { return w < 0 ? -w : w; };
+    auto const ggT = [&](__int128 a, __int128 b) {
+        a = betrag(a);
+        b = betrag(b);
+        while (b != 0) {
+            __int128 const r = a % b;
+            a = b;
+            b = r;
+        }
+        return a;
+    };
+    __int128 const b = x.getNenner();
+    __int128 const d = y.getNenner();
+    __int128 const g = ggT(b, d);
+    __int128 zaehler = static_cast<__int128>(x.getZaehler()) * (d / g) + static_cast<__int128>(y.getZaehler()) * (b / g);
+    __int128 nenner = (b / g) * d;
+    if (zaehler != 0 && nenner != 1) {
+        __int128 const teiler = ggT(zaehler, nenner);
+        zaehler /= teiler;
+        nenner /= teiler;
+    }
+    if (zaehler < minWert || zaehler > maxWert || nenner < minWert || nenner > maxWert) return {0, 0};
+    return {static_cast<std::int64_t>(zaehler), static_cast<std::int64_t>(nenner)};
+}
+
+}  // namespace
+
+TEST(VobaNumber, SumOfDifferentDenominatorsEqualsTheReducedExactFraction) {
+    std::vector<VobaNumber> zahlen;
+    for (std::int64_t const z : {std::int64_t{1}, std::int64_t{-7}, std::int64_t{12}, std::int64_t{999999937},
+                                 std::int64_t{123456789012}, maxWert / 3, minWert / 5, std::int64_t{0}}) {
+        for (std::int64_t const n : {std::int64_t{2}, std::int64_t{3}, std::int64_t{100}, std::int64_t{-4},
+                                     std::int64_t{360}, std::int64_t{1} << 40, std::int64_t{999999937}, maxWert}) {
+            zahlen.emplace_back(z, n);
+        }
+    }
+    for (VobaNumber const& a : zahlen) {
+        for (VobaNumber const& b : zahlen) {
+            if (a.getNenner() == b.getNenner()) continue;
+            SCOPED_TRACE(a.toString() + " + " + b.toString());
+            VobaNumber summe = a;
+            summe += b;
+            Bruch const erwartet = referenzSumme(a, b);
+            EXPECT_EQ(summe.getZaehler(), erwartet.zaehler);
+            EXPECT_EQ(summe.getNenner(), erwartet.nenner);
+        }
+    }
+}
