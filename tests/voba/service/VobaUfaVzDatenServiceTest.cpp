@@ -267,7 +267,7 @@ TEST(VobaUfaVzDatenService, SamplePluginDescribesItsFieldsOfIncomeTax2024) {
 
     std::vector<VobaString> namen;
     for (auto const& f : service->getFormularReihenfolge()) namen.push_back(f.getName());
-    EXPECT_EQ(namen, (std::vector<VobaString>{"ESt1A", "N", "Kinder"}));
+    EXPECT_EQ(namen, (std::vector<VobaString>{"ESt1A", "N", "Kinder", "Spenden"}));
 
     voba::data::KennzahlMetaInformation info;
     EXPECT_TRUE(service->getKennzahlMetaInformationen("0200201", 2, 1, 1, info));
