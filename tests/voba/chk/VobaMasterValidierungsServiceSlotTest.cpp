@@ -1,4 +1,5 @@
 #include "support/VirtuellerSlot.h"
+#include "voba/chk/ValidierungsService.h"
 #include "voba/chk/VobaMasterValidierungsService.h"
 
 #include <gtest/gtest.h>
@@ -23,4 +24,9 @@ TEST(VobaMasterValidierungsServiceSlots, OperationsFollowTheDestructorInTheirOrd
         {"validate (case, kind, period)", 6,
          virtuellerSlot(static_cast<int (S::*)(Fall, Ufa, Vz, PruefErgebnis&)>(&S::validate))},
     });
+}
+
+TEST(ValidierungsServiceSlots, ValidateFollowsTheDestructor) {
+    using voba::test::virtuellerSlot;
+    voba::test::erwarteSlots({{"validate", 2, virtuellerSlot(&voba::service::ValidierungsService::validate)}});
 }
