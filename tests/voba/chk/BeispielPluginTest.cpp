@@ -1,3 +1,4 @@
+#include "TestFall.h"
 #include "support/BeispielPlugin.h"
 #include "voba/chk/PruefErgebnisFactory.h"
 #include "voba/chk/PruefErgebnisImpl.h"
@@ -25,11 +26,7 @@ namespace {
 class BeispielPlugin : public ::testing::Test {
 protected:
     BeispielPlugin() {
-        fall->setTestmerker("700000004");
-        fall->setHersteller("74931");
-        fall->setCopyright("(c) Beispiel");
-        fall->setDatenLieferant(DatenLieferant("Beispiel GmbH", "Hauptstr. 1", "10115", "Berlin"));
-        fall->setFinanzamt(2181);
+        voba::test::setzeGutenKopf(*fall);
         setze("0100101", 1, "Erika");
     }
     ~BeispielPlugin() override { voba::data::VobaSteuerFallFactory::getFactory()->releaseSteuerFall(fall); }

@@ -17,15 +17,15 @@ using voba::VobaString;
 using voba::data::VobaErklSteuerFall;
 using voba::test::PruefFeldInfo;
 using voba::test::PruefFeldInfoAngebot;
+using voba::test::setzeGutenKopf;
 using voba::test::SkriptFall;
+using voba::test::jahr;
 using namespace voba::literals;
 
 namespace {
 
 constexpr char const* kategorie = "voba.service.VobaMasterValidierungsServiceImpl";
 constexpr std::uint32_t ALLE = 0xFFFFFFFFU;
-
-Veranlagungszeitraum jahr(std::int32_t j) { return Veranlagungszeitraum(j, "YYYY"); }
 
 struct Befund {
     std::int32_t id;
@@ -47,14 +47,6 @@ std::vector<Befund> befunde(PruefErgebnisImpl const& ergebnis) {
         alle.push_back({eintrag.pruefErgebnisId.id, eintrag.feldSchluesselListe.at(0).toString()});
     }
     return alle;
-}
-
-void setzeGutenKopf(VobaErklSteuerFall& fall) {
-    fall.setTestmerker("700000004");
-    fall.setHersteller("74931");
-    fall.setCopyright("(c) Beispiel");
-    fall.setDatenLieferant(DatenLieferant("Beispiel GmbH", "Hauptstr. 1", "10115", "Berlin"));
-    fall.setFinanzamt(2181);
 }
 
 // Field information of a kind of case and year with every format letter.

@@ -11,18 +11,26 @@
 
 namespace voba::test {
 
+// The yearly period of a year.
+inline Veranlagungszeitraum jahr(std::int32_t j) { return Veranlagungszeitraum(j, "YYYY"); }
+
+// The header that the formal check accepts.
+inline void setzeGutenKopf(voba::data::VobaSteuerFallBase& fall) {
+    fall.setTestmerker("700000004");
+    fall.setHersteller("74931");
+    fall.setCopyright("(c) Beispiel");
+    fall.setDatenLieferant(DatenLieferant("Beispiel GmbH", "Hauptstr. 1", "10115", "Berlin"));
+    fall.setFinanzamt(2181);
+}
+
 class TestFall {
 public:
     TestFall(Unterfallart const& art, std::int32_t jahr, char const* steuerId = "2181508150",
              voba::data::VobaSteuerfallType typ = voba::data::STEUERFALL_ERKLAERUNG)
         : fall(voba::data::VobaSteuerFallFactory::getFactory()->createSteuerFall(
-              typ, SteuerFallId{SteuerId{steuerId, "", ""}, art, Veranlagungszeitraum(jahr, "YYYY")})) {
+              typ, SteuerFallId{SteuerId{steuerId, "", ""}, art, voba::test::jahr(jahr)})) {
         EXPECT_NE(fall, nullptr);
-        fall->setTestmerker("700000004");
-        fall->setHersteller("74931");
-        fall->setCopyright("(c) Beispiel");
-        fall->setDatenLieferant(DatenLieferant("Beispiel GmbH", "Hauptstr. 1", "10115", "Berlin"));
-        fall->setFinanzamt(2181);
+        setzeGutenKopf(*fall);
     }
     TestFall(TestFall const&) = delete;
     TestFall& operator=(TestFall const&) = delete;

@@ -19,6 +19,7 @@ using voba::service::VobaMasterValidierungsServiceImpl;
 using voba::test::PruefPaar;
 using voba::test::TestFall;
 using voba::test::ZaehlendeErweiterung;
+using voba::test::jahr;
 using namespace voba::literals;
 
 namespace {
@@ -26,8 +27,6 @@ namespace {
 constexpr char const* kategorie = "voba.service.VobaMasterValidierungsServiceImpl";
 VobaString const formalFehlgeschlagen =
     "VobaMasterValidierungsService: Formale Prüfung fehlgeschlagen! Weitere Verarbeitung wird abgebrochen."_latin9;
-
-Veranlagungszeitraum jahr(std::int32_t j) { return Veranlagungszeitraum(j, "YYYY"); }
 
 std::unique_ptr<Bedingung> formalePruefung() { return std::make_unique<Bedingung>(Bedingung::FORMALE_PRUEFUNG); }
 
