@@ -17,7 +17,7 @@ int utiCreateHashCode_CharReturn(const char* path, char* hashCode);
 int utiCreateHashCode_CharInput_CharReturn(const char* text, char* hashCode);
 
 // Shows the digest of the file, byte by byte, in a message box (or that the
-// file cannot be read). Always 0.
+// file cannot be read); a null path shows nothing. Always 0.
 int utiCreateHashCode(const char* path);
 
 namespace vobabasis {
