@@ -1,7 +1,8 @@
 // A caller of the library: reads kinds of case and assessment periods,
-// prints what the library makes of them, and shows the field information
-// that the installed sample plug-in gives for the income-tax declaration
-// 2024 (scripts/run-example.sh points the library at the build's plug-ins).
+// prints what the library makes of them, shows the field information that
+// the installed sample plug-in gives for the income-tax declaration 2024
+// (scripts/run-example.sh points the library at the build's plug-ins), and
+// fills such a declaration through the case factory.
 #include "voba/common/FeldFormat.h"
 #include "voba/common/Formular.h"
 #include "voba/common/Unterfallart.h"
@@ -10,6 +11,9 @@
 #include "voba/common/VobaException.h"
 #include "voba/common/VobaRuntime.h"
 #include "voba/data/KennzahlMetaInformation.h"
+#include "voba/data/SteuerFallFeldWerteIterator.h"
+#include "voba/data/VobaErklSteuerFall.h"
+#include "voba/data/VobaSteuerFallFactory.h"
 #include "voba/service/VobaUfaVzDatenService.h"
 
 #include <cstdio>
@@ -63,6 +67,50 @@ void zeigeFeldinformation() {
     }
 }
 
+void zeigePut(char const* feldkennung, char const* wie, bool angenommen) {
+    std::printf("  put %s (%s): %s\n", feldkennung, wie, angenommen ? "angenommen" : "abgelehnt");
+}
+
+void zeigeSteuerfall() {
+    using namespace voba::data;
+    VobaSteuerFallFactory* const factory = VobaSteuerFallFactory::getFactory();
+    SteuerFallId const id{SteuerId{"2181508150", "", ""}, voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY")};
+    auto* const fall = dynamic_cast<VobaErklSteuerFall*>(factory->createSteuerFall(STEUERFALL_ERKLAERUNG, id));
+    if (fall == nullptr) {
+        std::printf("Keine Erklaerung angelegt.\n");
+        return;
+    }
+    fall->setHersteller("74931");
+    fall->setTestmerker("700000004");
+    fall->setVorgang("send-Auth");
+    fall->setFinanzamt(2181);
+    fall->setErstellungsZeitpunkt(VobaDate(2025, 5, 31, 10, 30, 0));
+    std::printf("Erklaerung ESt 2024 (Telenummer %s, %d Steuerfall):\n", fall->getTelenummer().c_str(),
+                factory->getSteuerfallAnzahl());
+    auto const schluessel = [](char const* feldkennung, std::uint32_t usb = 0) {
+        return FeldSchluessel(usb, feldkennung, 1, 1);
+    };
+    zeigePut("0100101", "Text", fall->put(schluessel("0100101"), voba::VobaString("Erika"), true));
+    zeigePut("0100201", "Text", fall->put(schluessel("0100201"), voba::VobaString("Mustermann"), true));
+    zeigePut("0100401", "Text", fall->put(schluessel("0100401"), voba::VobaString("01.01.1980"), true));
+    zeigePut("0200201", "Zahl 45000,50 mit privater Kennnummer",
+             fall->put(schluessel("0200201", 1), VobaNumber(voba::VobaString("45000,50")), "P-110", true));
+    zeigePut("0500401", "Zahl 13, Format K erlaubt 1 bis 12",
+             fall->put(schluessel("0500401", 2), VobaNumber(13), true));
+    zeigePut("0100012", "Text, Merkfeld Belege", fall->put(schluessel("0100012"), voba::VobaString("1"), true));
+    std::printf("  Flags %d: signiert %s, Belege %s, Bescheidempfaenger %s\n", fall->getFlags(),
+                fall->istSigniert() ? "ja" : "nein", fall->hatBelege() ? "ja" : "nein",
+                fall->istBescheidEmpfaenger() ? "ja" : "nein");
+    std::printf("  Werte:\n");
+    for (SteuerFallFeldWerteIterator* it = fall->getFeldWerteIterator(); it->isGueltig(); it->next()) {
+        FeldSchluessel const feld = it->getFeldSchluessel();
+        std::printf("    %-16s %-12s private Kennnummer \"%s\"\n", feld.toString().c_str(), it->getWert().c_str(),
+                    fall->getPrivateKennnummer(feld).c_str());
+    }
+    factory->releaseSteuerFall(fall);
+    std::printf("  freigegeben, %d Steuerfaelle\n", factory->getSteuerfallAnzahl());
+}
+
 }  // namespace
 
 int main() {
@@ -85,5 +133,6 @@ int main() {
 
     std::printf("Betriebsmodus: %d\n", voba::common::VobaRuntime::getRuntime()->getBetriebsModus());
     zeigeFeldinformation();
+    zeigeSteuerfall();
     return 0;
 }

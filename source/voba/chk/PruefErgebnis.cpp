@@ -1,0 +1,3 @@
+#include "voba/chk/PruefErgebnis.h"
+
+PruefErgebnis::~PruefErgebnis() = default;

@@ -1,0 +1,407 @@
+#include "voba/chk/PruefErgebnisImpl.h"
+
+#include "voba/data/SteuerFallFeldWerteIterator.h"
+#include "voba/data/VobaErklSteuerFall.h"
+#include "voba/data/VobaSteuerFallBase.h"
+#include "voba/service/VobaFehlerTextDatenService.h"
+#include "voba/service/VobaServiceFactory.h"
+#include "vobautil/LogSpur.h"
+#include "vobautil/Logger.h"
+#include "vobautil/StringUtil.h"
+
+#include <climits>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+char const* const LOG_KATEGORIE = "voba.chk.PruefErgebnisImpl";
+char const* const KEIN_FEHLERTEXT = "Kein Fehlertext vorhanden!";
+char const* const KEIN_FEHLERTEXT_WARNUNG = "Keinen Fehlertext zu fehlercode gefunden.";
+char const* const FALSCHES_FORMAT = "Falsches Format fuer getText() angegeben!";
+char const* const FALSCHES_FORMAT_INFO = "Falsches Format fuer getText() angegeben, Eingangsparameter als int: ";
+char const* const PLATZHALTER_FELDKENNUNG = "???????";
+// The number that stands for no particular form, row or USB.
+constexpr std::uint32_t KEINE_NUMMER = 0xFFFFFFFFU;
+// Error texts are always looked up under this rule.
+constexpr int TEXT_REGEL = 1;
+
+char const* const XML_ANFANG =
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n"
+    "<Voba xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"error.xsd\">\r\n"
+    "   <LogDatei/>\r\n";
+char const* const XML_ENDE = "</Voba>\r\n";
+char const* const XML_GRUPPE_ENDE = "   </CheckMessage>\r\n";
+char const* const ZEILENENDE = "\r\n";
+char const PSL_TRENNER = '|';
+
+// The decimal text of the number, filled with zeros on the left to the width.
+voba::VobaString mitNullen(std::uint32_t nummer, std::size_t breite) {
+    voba::VobaString text(std::to_string(nummer));
+    if (text.size() < breite) text.insert(0, breite - text.size(), '0');
+    return text;
+}
+
+// A form or row number as the renderings write it: 0 as 1, 0xFFFFFFFF as
+// question marks, otherwise unsigned.
+voba::VobaString nummerText(std::uint32_t nummer, char const* unbestimmt, std::size_t breite) {
+    if (nummer == KEINE_NUMMER) return unbestimmt;
+    return mitNullen(nummer == 0 ? 1 : nummer, breite);
+}
+
+voba::VobaString lfdNrText(std::uint32_t lfdNrVordruck) { return nummerText(lfdNrVordruck, "?????", 5); }
+voba::VobaString mziText(std::uint32_t mzi) { return nummerText(mzi, "??", 2); }
+
+// The USB number in the pipe-separated text: 0 and 0xFFFFFFFF as 0.
+voba::VobaString usbText(std::uint32_t usb) { return mitNullen(usb == KEINE_NUMMER ? 0 : usb, 6); }
+
+// A field of the pipe-separated text: a "|" inside it would split the record,
+// so it is written as a blank.
+voba::VobaString pslFeld(voba::VobaString const& text) {
+    voba::VobaString feld(text);
+    for (char& zeichen : feld) {
+        if (zeichen == PSL_TRENNER) zeichen = ' ';
+    }
+    return feld;
+}
+
+// The number read from a text as the C runtime's atol reads it, held to 32 bits.
+std::int32_t zahlAusText(voba::VobaString const& text) {
+    long long const zahl = std::strtoll(text.c_str(), nullptr, 10);
+    if (zahl > INT32_MAX) return INT32_MAX;
+    if (zahl < INT32_MIN) return INT32_MIN;
+    return static_cast<std::int32_t>(zahl);
+}
+
+// The control characters that XML 1.0 does not allow.
+voba::VobaString const& verboteneXmlZeichen() {
+    static voba::VobaString const zeichen = [] {
+        voba::VobaString alle;
+        for (char c = 0; c < 0x20; ++c) {
+            if (c != '\t' && c != '\n' && c != '\r') alle += c;
+        }
+        return alle;
+    }();
+    return zeichen;
+}
+
+}  // namespace
+
+voba::VobaString PruefErgebnisImpl::Eintrag::getWertAlsString() const {
+    switch (wert) {
+        case HINWEIS: return "HINWEIS";
+        case FEHLER: return "FEHLER";
+        default: return "NONE";
+    }
+}
+
+FeldSchluessel const& PruefErgebnisImpl::getPlatzhalterSchluessel() {
+    static FeldSchluessel const platzhalter(0, PLATZHALTER_FELDKENNUNG, KEINE_NUMMER, KEINE_NUMMER);
+    return platzhalter;
+}
+
+PruefErgebnisImpl::PruefErgebnisImpl(voba::data::VobaSteuerFallBase const& steuerFall)
+    : logger(Logger::getInstance(LOG_KATEGORIE)), steuerFall(&steuerFall) {
+    LogSpur const spur(logger, "PruefErgebnisImpl::PruefErgebnisImpl", SpurArt::Konstruktor);
+}
+
+PruefErgebnisImpl::~PruefErgebnisImpl() {
+    LogSpur const spur(logger, "PruefErgebnisImpl::~PruefErgebnisImpl", SpurArt::Destruktor);
+    eintraege.clear();
+}
+
+bool PruefErgebnisImpl::addFehler(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
+                                  FeldSchluesselListe const& schluesselListe, std::uint32_t usb,
+                                  std::uint32_t lfdNrVordruck, std::uint32_t mzi, voba::VobaString const& text) {
+    LogSpur const spur(logger, "PruefErgebnisImpl::addFehler");
+    return addListe(FEHLER, regelId, pruefErgebnisId, schluesselListe, usb, lfdNrVordruck, mzi, text);
+}
+
+bool PruefErgebnisImpl::addFehler(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId, std::uint32_t usb,
+                                  voba::VobaString const& feldkennung, std::uint32_t lfdNrVordruck, std::uint32_t mzi,
+                                  voba::VobaString const& text) {
+    LogSpur const spur(logger, "PruefErgebnisImpl::addFehler");
+    return add(FEHLER, regelId, pruefErgebnisId,
+               FeldSchluesselListe(FeldSchluessel(usb, feldkennung, lfdNrVordruck, mzi)), text);
+}
+
+bool PruefErgebnisImpl::addFehler(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
+                                  voba::VobaString const& text) {
+    LogSpur const spur(logger, "PruefErgebnisImpl::addFehler");
+    return add(FEHLER, regelId, pruefErgebnisId, FeldSchluesselListe(getPlatzhalterSchluessel()), text);
+}
+
+bool PruefErgebnisImpl::addHinweis(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
+                                   FeldSchluesselListe const& schluesselListe, std::uint32_t usb,
+                                   std::uint32_t lfdNrVordruck, std::uint32_t mzi, voba::VobaString const& text) {
+    LogSpur const spur(logger, "PruefErgebnisImpl::addHinweis");
+    return addListe(HINWEIS, regelId, pruefErgebnisId, schluesselListe, usb, lfdNrVordruck, mzi, text);
+}
+
+bool PruefErgebnisImpl::addHinweis(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId, std::uint32_t usb,
+                                   voba::VobaString const& feldkennung, std::uint32_t lfdNrVordruck, std::uint32_t mzi,
+                                   voba::VobaString const& text) {
+    LogSpur const spur(logger, "PruefErgebnisImpl::addHinweis");
+    return add(HINWEIS, regelId, pruefErgebnisId,
+               FeldSchluesselListe(FeldSchluessel(usb, feldkennung, lfdNrVordruck, mzi)), text);
+}
+
+bool PruefErgebnisImpl::addHinweis(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
+                                   voba::VobaString const& text) {
+    LogSpur const spur(logger, "PruefErgebnisImpl::addHinweis");
+    return add(HINWEIS, regelId, pruefErgebnisId, FeldSchluesselListe(getPlatzhalterSchluessel()), text);
+}
+
+bool PruefErgebnisImpl::addListe(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
+                                 FeldSchluesselListe const& schluesselListe, std::uint32_t usb,
+                                 std::uint32_t lfdNrVordruck, std::uint32_t mzi, voba::VobaString const& text) {
+    for (std::size_t position = 0; position < schluesselListe.size(); ++position) {
+        FeldSchluessel const& schluessel = schluesselListe.at(position);
+        // A part of the key that names no particular number takes the argument's.
+        auto const wirksam = [](std::uint32_t eigene, std::uint32_t argument) {
+            return eigene == 0 || eigene == KEINE_NUMMER ? argument : eigene;
+        };
+        std::uint32_t const l = wirksam(schluessel.lfdNrVordruck, lfdNrVordruck);
+        std::uint32_t const z = wirksam(schluessel.mzi, mzi);
+        std::uint32_t const u = wirksam(schluessel.usb, usb);
+        // A finding that names no field, or no particular instance, is
+        // recorded once with the arguments' form and row; a hint also when
+        // the arguments name no particular form or row.
+        bool const nichtAusdehnen = schluessel.Feldkennung == PLATZHALTER_FELDKENNUNG || u == KEINE_NUMMER ||
+                                    l == KEINE_NUMMER || z == KEINE_NUMMER ||
+                                    (art == HINWEIS && (lfdNrVordruck == KEINE_NUMMER || mzi == KEINE_NUMMER));
+        if (nichtAusdehnen) {
+            add(art, regelId, pruefErgebnisId,
+                FeldSchluesselListe(FeldSchluessel(u, schluessel.Feldkennung, lfdNrVordruck, mzi)), text);
+        } else {
+            addAusgedehnt(art, regelId, pruefErgebnisId, FeldSchluessel(u, schluessel.Feldkennung, l, z), text);
+        }
+    }
+    return true;
+}
+
+// One entry per field instance of the case that the key names: a form or row
+// of 0 stands for every one that holds a value of the field. The instances
+// are those the case's look-up without a USB number finds; the entries carry
+// the key's USB number.
+void PruefErgebnisImpl::addAusgedehnt(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
+                                      FeldSchluessel const& schluessel, voba::VobaString const& text) {
+    std::set<std::pair<std::uint32_t, std::uint32_t>> stellen;
+    if (schluessel.lfdNrVordruck != 0 && schluessel.mzi != 0) {
+        stellen.emplace(schluessel.lfdNrVordruck, schluessel.mzi);
+    } else {
+        // Only the places that hold values are visited, however high their numbers.
+        for (SteuerFallFeldWerteIterator* werte = steuerFall->getFeldWerteIterator(); werte->isGueltig();
+             werte->next()) {
+            if (werte->getFeldName() != schluessel.Feldkennung) continue;
+            std::uint32_t const l = werte->getLfNrVordruck();
+            std::uint32_t const z = werte->getZeilenIndex();
+            if ((schluessel.lfdNrVordruck == 0 || l == schluessel.lfdNrVordruck) &&
+                (schluessel.mzi == 0 || z == schluessel.mzi)) {
+                stellen.emplace(l, z);
+            }
+        }
+    }
+    for (auto const& [l, z] : stellen) {
+        FeldSchluessel const instanz(schluessel.usb, schluessel.Feldkennung, l, z);
+        if (steuerFall->existiertFeld(instanz)) add(art, regelId, pruefErgebnisId, FeldSchluesselListe(instanz), text);
+    }
+}
+
+bool PruefErgebnisImpl::add(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
+                            FeldSchluesselListe const& schluesselListe, voba::VobaString const& text) {
+    Eintrag const eintrag(art);
+    LogSpur const spur(logger, [&] {
+        return "PruefErgebnisImpl::add (eintragsArt=" + eintrag.getWertAlsString() + ", regelId=" + regelId.text +
+               ", pruefergebnisId=" + pruefErgebnisId.text + ", feldSchluessel=" + schluesselListe.toString() +
+               ", text=" + text + ")";
+    });
+    voba::VobaString eintragsText(text);
+    if (text.empty()) {
+        if (pruefErgebnisId.id == 0) pruefErgebnisId.id = zahlAusText(pruefErgebnisId.text);
+        eintragsText = getTextFromErrorcode(pruefErgebnisId.id);
+    }
+    eintraege.push_back(PruefErgebnisItem{eintrag, regelId, pruefErgebnisId, schluesselListe, eintragsText});
+    updateInternals(eintrag);
+    return true;
+}
+
+void PruefErgebnisImpl::updateInternals(Eintrag eintrag) {
+    LogSpur const spur(logger, "PruefErgebnisImpl::updateInternals");
+    if (eintrag.getWert() == HINWEIS) hatHinweisFlag = true;
+    if (eintrag.getWert() == FEHLER) hatFehlerFlag = true;
+}
+
+bool PruefErgebnisImpl::hatFehler(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId) const {
+    LogSpur const spur(logger, "PruefErgebnisImpl::hatFehler");
+    return hat(FEHLER, &regelId, pruefErgebnisId);
+}
+
+bool PruefErgebnisImpl::hatFehler(PruefErgebnisId const& pruefErgebnisId) const {
+    LogSpur const spur(logger, "PruefErgebnisImpl::hatFehler");
+    return hat(FEHLER, nullptr, pruefErgebnisId);
+}
+
+bool PruefErgebnisImpl::hatHinweis(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId) const {
+    LogSpur const spur(logger, "PruefErgebnisImpl::hatHinweis");
+    return hat(HINWEIS, &regelId, pruefErgebnisId);
+}
+
+bool PruefErgebnisImpl::hatHinweis(PruefErgebnisId const& pruefErgebnisId) const {
+    LogSpur const spur(logger, "PruefErgebnisImpl::hatHinweis");
+    return hat(HINWEIS, nullptr, pruefErgebnisId);
+}
+
+bool PruefErgebnisImpl::hat(EintragsArt art, RegelId const* regelId, PruefErgebnisId const& pruefErgebnisId) const {
+    if (!(art == FEHLER ? hatFehlerFlag : hatHinweisFlag)) return false;
+    for (PruefErgebnisItem const& item : eintraege) {
+        if (item.eintrag.getWert() == art && (regelId == nullptr || item.regelId.text == regelId->text) &&
+            item.pruefErgebnisId.text == pruefErgebnisId.text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+voba::VobaString PruefErgebnisImpl::getTextFromErrorcode(std::int32_t nummer) const {
+    LogSpur const spur(logger, "PruefErgebnisImpl::getTextFromErrorcode");
+    voba::VobaString text(KEIN_FEHLERTEXT);
+    voba::service::VobaFehlerTextDatenService* const service = voba::service::getFehlerTextDatenService();
+    SteuerFallId const& id = steuerFall->getSteuerFallId();
+    if (service == nullptr || !service->getFehlerText(id.unterfallart, id.veranlagungszeitraum, RegelId(TEXT_REGEL),
+                                                      PruefErgebnisId(nummer), text)) {
+        logZeile(logger, LogLevel::Warn, [&] { return KEIN_FEHLERTEXT_WARNUNG + long2String(nummer); });
+    }
+    return text;
+}
+
+voba::VobaString PruefErgebnisImpl::getText(voba_pruefergebnis_text_format_t format) const {
+    LogSpur const spur(logger, "PruefErgebnisImpl::getText");
+    switch (format) {
+        case VOBA_PRUEFERGEBNIS_TEXT_PSL: return getTextAsPsl();
+        case VOBA_PRUEFERGEBNIS_TEXT_XML: return getTextAsXml();
+    }
+    logZeile(logger, LogLevel::Info, [&] { return FALSCHES_FORMAT_INFO + int2String(format); });
+    return FALSCHES_FORMAT;
+}
+
+voba::data::VobaErklSteuerFall const* PruefErgebnisImpl::getErklaerung() const {
+    if (steuerFall->getSteuerfallType() != voba::data::STEUERFALL_ERKLAERUNG) return nullptr;
+    return dynamic_cast<voba::data::VobaErklSteuerFall const*>(steuerFall);
+}
+
+voba::VobaString PruefErgebnisImpl::getTextAsXml() const {
+    voba::data::VobaErklSteuerFall const* const erklaerung = getErklaerung();
+    voba::VobaString xml(XML_ANFANG);
+    if (eintraege.empty()) {
+        xml += "   <CheckMessage returnCode=\"0\" Telenummer=\"";
+        if (erklaerung != nullptr) xml += _escapeCharactersForXML(erklaerung->getTelenummer());
+        xml += "\"/>";
+        xml += ZEILENENDE;
+        xml += XML_ENDE;
+        return xml;
+    }
+    // Consecutive keys with the same field id, form and row texts share one
+    // field group; hints between them do not close it.
+    bool gruppeOffen = false;
+    voba::VobaString gruppeFeldkennung;
+    voba::VobaString gruppeLfdNr;
+    voba::VobaString gruppeMzi;
+    for (PruefErgebnisItem const& item : eintraege) {
+        if (item.eintrag.getWert() != FEHLER) continue;
+        voba::VobaString const code = _escapeCharactersForXML(item.pruefErgebnisId.text);
+        voba::VobaString const text = _escapeCharactersForXML(item.text);
+        for (std::size_t position = 0; position < item.feldSchluesselListe.size(); ++position) {
+            FeldSchluessel const& schluessel = item.feldSchluesselListe.at(position);
+            voba::VobaString const lfdNr = lfdNrText(schluessel.lfdNrVordruck);
+            voba::VobaString const mzi = mziText(schluessel.mzi);
+            if (!gruppeOffen || schluessel.Feldkennung != gruppeFeldkennung || lfdNr != gruppeLfdNr ||
+                mzi != gruppeMzi) {
+                if (gruppeOffen) xml += XML_GRUPPE_ENDE;
+                xml += "   <CheckMessage returnCode=\"1\" Feldkennung=\"" +
+                       _escapeCharactersForXML(schluessel.Feldkennung) + "\" LfdNrVordruck=\"" + lfdNr + "\" MZI=\"" +
+                       mzi + "\" privateKennNummer=\"" +
+                       _escapeCharactersForXML(getPrivateKennnummer(erklaerung, schluessel)) + "\">" + ZEILENENDE;
+                gruppeOffen = true;
+                gruppeFeldkennung = schluessel.Feldkennung;
+                gruppeLfdNr = lfdNr;
+                gruppeMzi = mzi;
+            }
+            xml += "      <ErrorItem code=\"" + code + "\" text=\"" + text + "\" isFormalerFehler=\"false\"/>" +
+                   ZEILENENDE;
+        }
+    }
+    if (gruppeOffen) xml += XML_GRUPPE_ENDE;
+    xml += XML_ENDE;
+    return xml;
+}
+
+voba::VobaString PruefErgebnisImpl::getTextAsPsl() const {
+    voba::data::VobaErklSteuerFall const* const erklaerung = getErklaerung();
+    SteuerId const& steuerId = steuerFall->getSteuerFallId().steuerId;
+    voba::VobaString psl;
+    if (eintraege.empty()) {
+        if (erklaerung == nullptr) return psl;
+        psl += pslFeld(erklaerung->getTelenummer());
+        if (erklaerung->getOrdnungsNummerArt() == "O") {
+            psl += PSL_TRENNER;
+            psl += pslFeld(steuerId.teil1);
+        }
+        return psl;
+    }
+    voba::VobaString const fallKennung =
+        pslFeld(!steuerId.teil1.empty() ? steuerId.teil1 : (!steuerId.teil2.empty() ? steuerId.teil2 : steuerId.teil3));
+    bool ersterSatz = true;
+    for (PruefErgebnisItem const& item : eintraege) {
+        if (item.eintrag.getWert() != FEHLER) continue;
+        for (std::size_t position = 0; position < item.feldSchluesselListe.size(); ++position) {
+            FeldSchluessel const& schluessel = item.feldSchluesselListe.at(position);
+            if (!ersterSatz) psl += PSL_TRENNER;
+            ersterSatz = false;
+            voba::VobaString const felder[] = {
+                fallKennung,
+                pslFeld(schluessel.Feldkennung),
+                usbText(schluessel.usb),
+                mziText(schluessel.mzi),
+                lfdNrText(schluessel.lfdNrVordruck),
+                pslFeld(getPrivateKennnummer(erklaerung, schluessel)),
+                pslFeld(item.regelId.text),
+                pslFeld(item.pruefErgebnisId.text),
+                pslFeld(item.text),
+            };
+            for (voba::VobaString const& feld : felder) {
+                if (&feld != &felder[0]) psl += PSL_TRENNER;
+                psl += feld;
+            }
+        }
+    }
+    return psl;
+}
+
+voba::VobaString PruefErgebnisImpl::getPrivateKennnummer(voba::data::VobaErklSteuerFall const* erklaerung,
+                                                         FeldSchluessel const& schluessel) {
+    return erklaerung != nullptr ? erklaerung->getPrivateKennnummer(schluessel) : voba::VobaString();
+}
+
+voba::VobaString PruefErgebnisImpl::_escapeCharactersForXML(voba::VobaString const& text) {
+    // The ampersand goes first, so that the later entities keep theirs.
+    voba::VobaString ergebnis = _replaceCharacters(text, "&", "&amp;");
+    ergebnis = _replaceCharacters(ergebnis, "\"", "&quot;");
+    ergebnis = _replaceCharacters(ergebnis, "<", "&lt;");
+    ergebnis = _replaceCharacters(ergebnis, ">", "&gt;");
+    ergebnis = _replaceCharacters(ergebnis, "'", "&apos;");
+    return _replaceCharacters(ergebnis, verboteneXmlZeichen(), " ");
+}
+
+voba::VobaString PruefErgebnisImpl::_replaceCharacters(voba::VobaString const& text, voba::VobaString const& zeichen,
+                                                       voba::VobaString const& ersatz) {
+    voba::VobaString ergebnis(text);
+    std::size_t position = 0;
+    while ((position = ergebnis.find_first_of(zeichen, position)) != voba::VobaString::npos) {
+        ergebnis.replace(position, 1, ersatz);
+        position += ersatz.size();
+    }
+    return ergebnis;
+}

@@ -1,0 +1,42 @@
+// The values of one field at one USB number: a form node per form running
+// number (instance k at entry k-1). Made, owned and deleted by the field
+// node; it owns its form nodes.
+#pragma once
+
+#include "voba/data/FeldWerteVordruckInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class FeldWerteUSBInfo {
+public:
+    FeldWerteUSBInfo() = default;
+    FeldWerteUSBInfo(FeldWerteUSBInfo const&) = delete;
+    FeldWerteUSBInfo& operator=(FeldWerteUSBInfo const&) = delete;
+
+    // The slot of the instance and row (both from 1); `anlegen` makes the
+    // nodes on the way, growing the instances to one past the one needed.
+    FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex, bool anlegen);
+    // Exact, or with -1 as any instance and -1 as row 1.
+    FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
+
+    // The next (instance, row) holding a text after the given one, in that
+    // order; (0, 0) when none. Instance 0 starts at the first.
+    std::pair<std::uint32_t, std::uint32_t> nextDaten(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
+    // Whether some slot below holds a text; remembered once true.
+    bool hatDaten() const;
+    // The highest instance above `m` that holds a text, else `m`.
+    std::uint32_t getMaxLfNrVordruck(std::uint32_t m) const;
+    // The larger of `m` and the highest row holding a text in the instance,
+    // or in every instance when `lfNrVordruck` is 0.
+    std::uint32_t getMaxZeilenIndex(std::uint32_t lfNrVordruck, std::uint32_t m) const;
+
+private:
+    // Whether the form node holds a text, remembered in its flag.
+    static bool hatDaten(FeldWerteVordruckInfo const& vordruck);
+
+    std::vector<std::unique_ptr<FeldWerteVordruckInfo>> vordruckInfos;
+    mutable bool hatDatenFlag = false;
+};

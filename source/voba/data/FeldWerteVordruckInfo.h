@@ -1,0 +1,36 @@
+// The values of one field in one form instance of one USB: a slot per row
+// index (row k at entry k-1). Made, owned and deleted by its USB node; it owns
+// its slots.
+#pragma once
+
+#include "voba/data/FeldWerteDatenInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class FeldWerteVordruckInfo {
+public:
+    FeldWerteVordruckInfo() = default;
+    FeldWerteVordruckInfo(FeldWerteVordruckInfo const&) = delete;
+    FeldWerteVordruckInfo& operator=(FeldWerteVordruckInfo const&) = delete;
+
+    // The slot of the row (rows from 1; 0 names none); `anlegen` makes it,
+    // growing the rows to 2n+1 entries until the row fits.
+    FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t zeilenIndex, bool anlegen);
+    // Exact, or -1 for row 1.
+    FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t zeilenIndex) const;
+
+    // The smallest row above `zeilenIndex` whose slot holds a text; 0 when none.
+    std::uint32_t nextDaten(std::uint32_t zeilenIndex) const;
+    // The highest row above `m` whose slot holds a text, else `m`.
+    std::uint32_t getMaxZeilenIndex(std::uint32_t m) const;
+
+    // Set by the USB node's searches once a value was found here; never cleared.
+    mutable bool hatDatenFlag = false;
+
+private:
+    FeldWerteDatenInfo* slot(std::uint32_t zeilenIndex) const;
+
+    std::vector<std::unique_ptr<FeldWerteDatenInfo>> datenInfos;
+};

@@ -1,0 +1,53 @@
+// The value iterator of the in-memory field value store: walks the store's
+// map of field nodes and the tree of each node in place, visiting the fields
+// in the map's order and each field's values by USB, form running number and
+// row index, ascending. It asks the store's current field information for
+// the form of each field it enters. The store owns it.
+#pragma once
+
+#include "voba/data/SteuerFallFeldWerteIterator.h"
+#include "voba/data/SteuerFallFeldWerteMem.h"
+
+#include <cstdint>
+
+class SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl : public SteuerFallFeldWerteIterator {
+public:
+    // Stands on the first value, or at the end when the store holds none.
+    // `datenService` is the store's own pointer, read on each field entered.
+    IteratorFeldWerteMemImpl(FeldMap const& felder, voba::service::VobaUfaVzDatenService* const& datenService);
+
+    void next() override;
+    voba::VobaString getFeldName() const override;
+    std::uint32_t getUSB() const override;
+    std::uint32_t getLfNrVordruck() const override;
+    std::uint32_t getZeilenIndex() const override;
+    FeldSchluessel getFeldSchluessel() const override;
+    voba::VobaString getWert() const override;
+    bool isNeuerFeldName() const override;
+    bool isNeuerVordruck() const override;
+    bool isNeuerUSB() const override;
+    bool ignoriereKennzahl() const override;
+
+    // The current position to the debug log.
+    void logStatus() const;
+
+private:
+    bool gueltig() const { return getZustand() == GUELTIG; }
+    // Enters the field of the current map entry.
+    void betreteFeld();
+    void merkePosition();
+
+    log4cxx::Log4cxx* logger;
+    FeldMap const& felder;
+    voba::service::VobaUfaVzDatenService* const& datenService;
+    FeldMap::const_iterator position;
+    FeldWerteInfo const* feld = nullptr;
+    std::int32_t usb = -1;
+    std::int32_t vorherigeUsb = -1;
+    std::uint32_t vorherigeLfNrVordruck = 0;
+    std::uint32_t lfNrVordruck = 0;
+    std::uint32_t zeilenIndex = 0;
+    bool neuerFeldName = false;
+    voba::VobaString vorherigerVordruckName;
+    voba::VobaString vordruckName;
+};

@@ -1,0 +1,339 @@
+#include "voba/data/SteuerFallFeldWerteMem.h"
+
+#include "voba/common/Formular.h"
+#include "voba/data/IteratorFeldNamenMemImpl.h"
+#include "voba/data/IteratorFeldWerteMemImpl.h"
+#include "voba/service/VobaUfaVzDatenService.h"
+#include "vobautil/LogSpur.h"
+#include "vobautil/StringUtil.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t OHNE_USB = 0xFFFFFFFFU;
+constexpr std::uint32_t ITERATOR_LIMIT = 10;
+constexpr std::size_t FELDER_HINWEIS = 100;
+constexpr char const* DUMP_ANFANG = "SteuerFallFeldWerteMem:";
+constexpr char const* NUMMER_ZU_GROSS = " abgewiesen: USB-Nummer, Vordrucknummer oder Zeilenindex zu gross.";
+
+struct Normalisiert {
+    std::uint32_t usb;
+    std::uint32_t lfNrVordruck;
+    std::uint32_t zeilenIndex;
+};
+
+// USB -1 as 0, form running number and row 0 as 1.
+Normalisiert normalisiere(FeldSchluessel const& schluessel) {
+    return {schluessel.usb == OHNE_USB ? 0 : schluessel.usb,
+            schluessel.lfdNrVordruck == 0 ? 1 : schluessel.lfdNrVordruck, schluessel.mzi == 0 ? 1 : schluessel.mzi};
+}
+
+bool imRahmen(Normalisiert const& n) {
+    return n.usb <= SteuerFallFeldWerteMem::MAX_NUMMER && n.lfNrVordruck <= SteuerFallFeldWerteMem::MAX_NUMMER &&
+           n.zeilenIndex <= SteuerFallFeldWerteMem::MAX_NUMMER;
+}
+
+voba::VobaString alsText(voba::VobaString const& wert) { return wert; }
+voba::VobaString alsText(VobaNumber const& wert) { return wert.toString(); }
+
+// The text as the dump writes it: quoted when it holds a separator or a quote.
+voba::VobaString dumpText(voba::VobaString const& text) {
+    if (text.find_first_of(";\"'\n") == voba::VobaString::npos) return text;
+    char const quote = text.find('\'') == voba::VobaString::npos ? '\'' : '"';
+    voba::VobaString ergebnis(1, quote);
+    ergebnis += text;
+    ergebnis += quote;
+    return ergebnis;
+}
+
+char const* wahrheit(bool wert) { return wert ? "true" : "false"; }
+
+}  // namespace
+
+SteuerFallFeldWerteMem::SteuerFallFeldWerteMem(SteuerFallId const& id)
+    : SteuerFallFeldWerteImpl(id),
+      logger(Logger::getInstance("voba.data.SteuerFallFeldWerteMem")),
+      felder(FELDER_HINWEIS),
+      vordruckMarken(FELDER_HINWEIS),
+      namenIteratoren(ITERATOR_LIMIT),
+      werteIteratoren(ITERATOR_LIMIT),
+      datenService(voba::service::getUfaVzDatenService(id.unterfallart, id.veranlagungszeitraum)) {}
+
+SteuerFallFeldWerteMem::~SteuerFallFeldWerteMem() {
+    namenIteratoren.deleteAll();
+    werteIteratoren.deleteAll();
+    delete datenService;
+    for (auto const& [kennung, feld] : felder) delete feld;
+}
+
+template <class Wert>
+int SteuerFallFeldWerteMem::setzen(FeldSchluessel const& schluessel, Wert const& wert, bool ueberschreiben) {
+    logZeile(logger, LogLevel::Debug,
+             [&] { return "Feldkennung: " + schluessel.toString() + " wert=" + alsText(wert) + " eingefuegt."; });
+    Normalisiert const n = normalisiere(schluessel);
+    if (!imRahmen(n)) {
+        logZeile(logger, LogLevel::Debug, [&] { return "Feldkennung: " + schluessel.toString() + NUMMER_ZU_GROSS; });
+        return FeldWerteDatenInfo::ABGEWIESEN;
+    }
+    auto eintrag = felder.find(schluessel.Feldkennung);
+    FeldWerteInfo* feld = eintrag != felder.end() ? eintrag->second : nullptr;
+    if (feld == nullptr) {
+        namenIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
+        werteIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
+        auto neu = std::make_unique<FeldWerteInfo>(datenService, schluessel.Feldkennung,
+                                                   getSteuerFallId().veranlagungszeitraum);
+        felder[schluessel.Feldkennung] = neu.get();
+        feld = neu.release();
+    }
+    int const ergebnis = feld->setWert(wert, n.usb, n.lfNrVordruck, n.zeilenIndex, ueberschreiben);
+    if (ergebnis == FeldWerteDatenInfo::NEU) werteIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
+    if (ergebnis != FeldWerteDatenInfo::ABGEWIESEN) markiereVordruck(feld, n.usb, n.lfNrVordruck);
+    return ergebnis;
+}
+
+int SteuerFallFeldWerteMem::doPut(FeldSchluessel const& schluessel, voba::VobaString const& wert,
+                                  bool ueberschreiben) {
+    return setzen(schluessel, wert, ueberschreiben);
+}
+
+int SteuerFallFeldWerteMem::doPut(FeldSchluessel const& schluessel, VobaNumber const& wert, bool ueberschreiben) {
+    return setzen(schluessel, wert, ueberschreiben);
+}
+
+bool SteuerFallFeldWerteMem::markiereVordruck(FeldWerteInfo* feld, std::uint32_t usb, std::uint32_t lfNrVordruck) {
+    if (feld == nullptr) return false;
+    if (!feld->vordruckIdBestimmt && feld->getDatenService() != nullptr) {
+        voba::common::Formular formular;
+        if (feld->getDatenService()->getFormularZuFeldkennung(feld->getFeldKennung(), formular)) {
+            feld->vordruckId = VordruckId(formular.getName());
+            feld->vordruckIdBestimmt = true;
+        }
+    }
+    if (!feld->vordruckId.isBekannt() || lfNrVordruck == 0) return false;
+    Marken& proUsb = vordruckMarken[feld->vordruckId];
+    if (proUsb.size() <= usb) proUsb.resize(std::size_t{usb} + 1);
+    if (!proUsb[usb]) proUsb[usb] = std::make_unique<std::vector<bool>>();
+    std::vector<bool>& bits = *proUsb[usb];
+    if (bits.size() < lfNrVordruck) bits.resize(lfNrVordruck, false);
+    bits[lfNrVordruck - 1] = true;
+    return true;
+}
+
+FeldWerteInfo const* SteuerFallFeldWerteMem::feld(voba::VobaString const& feldkennung) const {
+    auto const eintrag = felder.find(feldkennung);
+    return eintrag != felder.end() ? eintrag->second : nullptr;
+}
+
+void SteuerFallFeldWerteMem::doSetIgnoriereKennzahl(FeldSchluessel const& schluessel, bool ignorieren) {
+    logZeile(logger, LogLevel::Debug,
+             [&] { return "IgnoriereKennzahl:: " + schluessel.toString() + " " + wahrheit(ignorieren); });
+    auto const eintrag = felder.find(schluessel.Feldkennung);
+    if (eintrag == felder.end() || eintrag->second == nullptr) return;
+    Normalisiert const n = normalisiere(schluessel);
+    eintrag->second->ignoriereKennzahl(n.usb, n.lfNrVordruck, n.zeilenIndex, ignorieren);
+}
+
+bool SteuerFallFeldWerteMem::doIgnoriereKennzahl(FeldSchluessel const& schluessel) const {
+    FeldWerteInfo const* const info = feld(schluessel.Feldkennung);
+    if (info == nullptr) return false;
+    Normalisiert const n = normalisiere(schluessel);
+    return info->ignoriereKennzahl(n.usb, n.lfNrVordruck, n.zeilenIndex);
+}
+
+voba::VobaString const* SteuerFallFeldWerteMem::getWert(std::uint32_t usb, voba::VobaString const& feldkennung,
+                                                        std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
+    if (lfNrVordruck == 0 || zeilenIndex == 0) return nullptr;
+    FeldWerteInfo const* const info = feld(feldkennung);
+    return info == nullptr ? nullptr : info->getWert(usb, lfNrVordruck, zeilenIndex);
+}
+
+VobaNumber const* SteuerFallFeldWerteMem::getNumber(std::uint32_t usb, voba::VobaString const& feldkennung,
+                                                    std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
+    if (lfNrVordruck == 0 || zeilenIndex == 0) return nullptr;
+    FeldWerteInfo const* const info = feld(feldkennung);
+    return info == nullptr ? nullptr : info->getNumber(usb, lfNrVordruck, zeilenIndex);
+}
+
+voba::VobaString const& SteuerFallFeldWerteMem::getWert(bool& gefunden, voba::VobaString const& feldkennung,
+                                                        std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
+    return getWert(gefunden, 0, feldkennung, lfNrVordruck, zeilenIndex);
+}
+
+voba::VobaString const& SteuerFallFeldWerteMem::getWert(bool& gefunden, std::uint32_t usb,
+                                                        voba::VobaString const& feldkennung,
+                                                        std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
+    voba::VobaString const* const wert = getWert(usb, feldkennung, lfNrVordruck, zeilenIndex);
+    gefunden = wert != nullptr;
+    return gefunden ? *wert : getUndefiniertenWert();
+}
+
+VobaNumber const& SteuerFallFeldWerteMem::getNumber(bool& gefunden, voba::VobaString const& feldkennung,
+                                                    std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
+    return getNumber(gefunden, 0, feldkennung, lfNrVordruck, zeilenIndex);
+}
+
+VobaNumber const& SteuerFallFeldWerteMem::getNumber(bool& gefunden, std::uint32_t usb,
+                                                    voba::VobaString const& feldkennung, std::uint32_t lfNrVordruck,
+                                                    std::uint32_t zeilenIndex) const {
+    VobaNumber const* const zahl = getNumber(usb, feldkennung, lfNrVordruck, zeilenIndex);
+    gefunden = zahl != nullptr;
+    return gefunden ? *zahl : getUndefinierteNumber();
+}
+
+bool SteuerFallFeldWerteMem::isNumberType(voba::VobaString const& feldkennung) const {
+    FeldWerteInfo const* const info = feld(feldkennung);
+    return info != nullptr && info->getFormat().getFormatTyp() == FeldFormat::ZAHL;
+}
+
+bool SteuerFallFeldWerteMem::existiertFeld(voba::VobaString const& feldkennung, std::uint32_t lfNrVordruck,
+                                           std::uint32_t zeilenIndex) const {
+    return existiertFeld(0, feldkennung, lfNrVordruck, zeilenIndex);
+}
+
+bool SteuerFallFeldWerteMem::existiertFeld(std::uint32_t usb, voba::VobaString const& feldkennung,
+                                           std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
+    if (felder.empty()) return false;
+    FeldWerteInfo const* const info = feld(feldkennung);
+    bool const existiert = info != nullptr && info->existiertFeld(usb, lfNrVordruck, zeilenIndex);
+    logZeile(logger, LogLevel::Debug, [&] {
+        auto const zahl = [](std::uint32_t nummer) { return int2String(static_cast<std::int32_t>(nummer)); };
+        return "existiertFeld: " + feldkennung + "/" + zahl(usb) + "." + zahl(lfNrVordruck) + "." + zahl(zeilenIndex) +
+               "  existiert=" + wahrheit(existiert);
+    });
+    return existiert;
+}
+
+std::vector<bool> const* SteuerFallFeldWerteMem::marken(std::uint32_t usb, VordruckId const& vordruck) const {
+    auto const eintrag = vordruckMarken.find(vordruck);
+    if (eintrag == vordruckMarken.end() || eintrag->second.size() <= usb) return nullptr;
+    return eintrag->second[usb].get();
+}
+
+bool SteuerFallFeldWerteMem::existiertVordruck(VordruckId const& vordruck, std::uint32_t lfNrVordruck) const {
+    return existiertVordruck(0, vordruck, lfNrVordruck);
+}
+
+bool SteuerFallFeldWerteMem::existiertVordruck(std::uint32_t usb, VordruckId const& vordruck,
+                                               std::uint32_t lfNrVordruck) const {
+    std::vector<bool> const* const bits = marken(usb, vordruck);
+    if (bits == nullptr) return false;
+    if (lfNrVordruck == 0) return true;
+    return lfNrVordruck <= bits->size() && (*bits)[lfNrVordruck - 1];
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getAnzahlVordrucke(std::uint32_t usb, VordruckId const& vordruck) const {
+    std::vector<bool> const* const bits = marken(usb, vordruck);
+    return bits == nullptr ? 0 : static_cast<std::uint32_t>(std::count(bits->begin(), bits->end(), true));
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getAnzahlVordrucke(VordruckId const& vordruck) const {
+    auto const eintrag = vordruckMarken.find(vordruck);
+    if (eintrag == vordruckMarken.end()) return 0;
+    std::uint32_t anzahl = 0;
+    for (auto const& bits : eintrag->second) {
+        if (bits) anzahl += static_cast<std::uint32_t>(std::count(bits->begin(), bits->end(), true));
+    }
+    return anzahl;
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getMaxLfNrVordruck(VordruckId const& vordruck) const {
+    auto const eintrag = vordruckMarken.find(vordruck);
+    if (eintrag == vordruckMarken.end()) return 0;
+    std::size_t hoechste = 0;
+    for (auto const& bits : eintrag->second) {
+        if (bits) hoechste = std::max(hoechste, bits->size());
+    }
+    return static_cast<std::uint32_t>(hoechste);
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getMinUSB(voba::VobaString const& feldkennung) const {
+    FeldWerteInfo const* const info = feld(feldkennung);
+    return info == nullptr ? 0 : info->getMinUSB();
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getMaxUSB(voba::VobaString const& feldkennung) const {
+    FeldWerteInfo const* const info = feld(feldkennung);
+    return info == nullptr ? 0 : info->getMaxUSB();
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getAnzahlUSB(voba::VobaString const& feldkennung) const {
+    FeldWerteInfo const* const info = feld(feldkennung);
+    return info == nullptr ? 0 : info->getAnzahlUSB();
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getAnzahlUSB() const {
+    std::vector<bool> erreicht;
+    for (auto const& [kennung, info] : felder) {
+        if (info == nullptr) continue;
+        if (erreicht.size() < info->getUsbAnzahlEintraege()) erreicht.resize(info->getUsbAnzahlEintraege(), false);
+        for (std::size_t u = 1; u < info->getUsbAnzahlEintraege(); ++u) {
+            if (info->hatUsbKnoten(u)) erreicht[u] = true;
+        }
+    }
+    return static_cast<std::uint32_t>(std::count(erreicht.begin(), erreicht.end(), true));
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getMaxLfNrVordruck(voba::VobaString const& feldkennung) const {
+    return getMaxLfNrVordruck(0, feldkennung);
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getMaxLfNrVordruck(std::uint32_t usb, voba::VobaString const& feldkennung) const {
+    FeldWerteInfo const* const info = feld(feldkennung);
+    return info == nullptr ? 0 : info->getMaxLfNrVordruck(usb);
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getMaxZeilenIndex(voba::VobaString const& feldkennung,
+                                                        std::uint32_t lfNrVordruck) const {
+    return getMaxZeilenIndex(0, feldkennung, lfNrVordruck);
+}
+
+std::uint32_t SteuerFallFeldWerteMem::getMaxZeilenIndex(std::uint32_t usb, voba::VobaString const& feldkennung,
+                                                        std::uint32_t lfNrVordruck) const {
+    FeldWerteInfo const* const info = feld(feldkennung);
+    return info == nullptr ? 0 : info->getMaxZeilenIndex(usb, lfNrVordruck);
+}
+
+voba::VobaString SteuerFallFeldWerteMem::toString() const {
+    voba::VobaString dump = DUMP_ANFANG;
+    bool erster = true;
+    for (auto const& [kennung, info] : felder) {
+        if (info == nullptr) continue;
+        for (std::uint32_t usb = 0; usb <= info->getMaxUSB(); ++usb) {
+            for (std::uint32_t lfNr = 1; lfNr <= info->getMaxLfNrVordruck(usb); ++lfNr) {
+                for (std::uint32_t zeile = 1; zeile <= info->getMaxZeilenIndex(usb, lfNr); ++zeile) {
+                    voba::VobaString const* const wert = info->getWert(usb, lfNr, zeile);
+                    if (wert == nullptr) continue;
+                    if (!erster) dump += ";";
+                    erster = false;
+                    dump += kennung + "/" + std::to_string(lfNr) + "." + std::to_string(zeile);
+                    if (!wert->empty()) dump += "=" + dumpText(*wert);
+                }
+            }
+        }
+    }
+    return dump;
+}
+
+SteuerFallFeldNamenIterator* SteuerFallFeldWerteMem::getFeldNamenIterator() const {
+    auto iterator = std::make_unique<IteratorFeldNamenMemImpl>(felder);
+    if (namenIteratoren.add(iterator.get())) return iterator.release();
+    if (!leererNamenIterator) leererNamenIterator = std::move(iterator);
+    return leererNamenIterator.get();
+}
+
+SteuerFallFeldWerteIterator* SteuerFallFeldWerteMem::getFeldWerteIterator() const {
+    auto iterator = std::make_unique<IteratorFeldWerteMemImpl>(felder, datenService);
+    if (werteIteratoren.add(iterator.get())) return iterator.release();
+    if (!leererWerteIterator) leererWerteIterator = std::move(iterator);
+    return leererWerteIterator.get();
+}
+
+bool SteuerFallFeldWerteMem::changeSteuerFallId(SteuerFallId const& id) {
+    delete datenService;
+    datenService = voba::service::getUfaVzDatenService(id.unterfallart, id.veranlagungszeitraum);
+    for (auto const& [kennung, info] : felder) {
+        if (info != nullptr) info->changeDatenService(datenService);
+    }
+    return SteuerFallFeldWerte::changeSteuerFallId(id);
+}
