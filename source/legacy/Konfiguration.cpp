@@ -1,0 +1,92 @@
+#include "legacy/Konfiguration.h"
+
+#include "legacy/VkUti.h"
+#include "vobautil/LogSpur.h"
+#include "vobautil/PropertiesService.h"
+#include "vobautil/UtilServiceFactory.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+using voba::VobaString;
+
+namespace {
+
+char const* dateiName(int datei) { return datei == vobabasis::vkIni ? "vk.ini" : "tdf.dii"; }
+
+PropertiesService* propertiesService() { return dynamic_cast<PropertiesService*>(UtilServiceFactory::getService(1)); }
+
+VobaString vollerSchluessel(VobaString const& section, VobaString const& key) { return section + "." + key; }
+
+bool hatZeilenende(char const* text) { return std::strpbrk(text, "\r\n") != nullptr; }
+
+int laengeAlsInt(std::size_t laenge) { return static_cast<int>(std::min<std::size_t>(laenge, INT_MAX)); }
+
+struct Vorgabe {
+    int datei;
+    char const* section;
+    char const* key;
+    char const* value;
+};
+
+Vorgabe const vorgaben[] = {
+    {vobabasis::vkIni, "VKEXE", "Path", ""},          {vobabasis::vkIni, "VKEXE", "Archiv", ""},
+    {vobabasis::vkIni, "VKEXE", "UST", ""},           {vobabasis::vkIni, "VKEXE", "LST", ""},
+    {vobabasis::vkIni, "PRODUCER", "ID", "00000"},    {vobabasis::vkIni, "NET", "UserName", ""},
+    {vobabasis::vkIni, "DUMP", "LogPlausi", "NO"},    {vobabasis::vkIni, "CHECK", "TestCheck", "0"},
+    {vobabasis::vkIni, "CHECK", "OnlyFirstPage", "0"}, {vobabasis::vkIni, "SEND", "Multisend", ""},
+    {vobabasis::vkIni, "PRINT", "PRINTERNAME", ""},   {vobabasis::vkIni, "PRINT", "COPIES", "2"},
+    {vobabasis::vkIni, "PRINT", "PRINTDIALOG", "1"},  {vobabasis::vkIni, "LOG", "DeleteLog", "1"},
+    {vobabasis::tdfDii, "DUMP", "CommProtPath", ""},  {vobabasis::tdfDii, "DUMP", "VInfoPath", ""},
+};
+
+}  // namespace
+
+namespace vobabasis {
+
+VobaString leseKonfiguration(VobaString const& section, VobaString const& key, VobaString const& standard,
+                             int datei) {
+    PropertiesService* service = propertiesService();
+    if (service == nullptr) return standard;
+    VobaString const handle = service->load(dateiName(datei));
+    return service->get(handle, vollerSchluessel(section, key), standard);
+}
+
+}  // namespace vobabasis
+
+int SetKonfiguration(const char* section, const char* key, const char* value, int file) {
+    LogSpur const spur(getLogger(), "SetKonfiguration");
+    if (section == nullptr || key == nullptr || value == nullptr) return -1;
+    if (hatZeilenende(section) || hatZeilenende(key) || hatZeilenende(value)) return -1;
+    PropertiesService* service = propertiesService();
+    if (service == nullptr) return -1;
+    VobaString const handle = service->load(dateiName(file));
+    // A key that the service does not take would be reported as saved
+    // although it never reaches the file.
+    if (!service->set(handle, vollerSchluessel(section, key), value)) return -1;
+    return service->save(handle) ? laengeAlsInt(std::strlen(value)) : -1;
+}
+
+int GetKonfiguration(const char* section, const char* key, const char* defaultValue, char* buffer,
+                     unsigned long size, int file) {
+    LogSpur const spur(getLogger(), "GetKonfiguration");
+    if (section == nullptr || key == nullptr || defaultValue == nullptr) return -1;
+    if (buffer == nullptr && size != 0) return -1;
+    if (hatZeilenende(section) || hatZeilenende(key)) return -1;
+    VobaString const wert = vobabasis::leseKonfiguration(section, key, defaultValue, file);
+    std::size_t const laenge = std::strlen(wert.c_str());
+    if (size != 0) {
+        std::size_t const kopiert = std::min<std::size_t>(laenge, size);
+        std::memcpy(buffer, wert.data(), kopiert);
+        std::memset(buffer + kopiert, '\0', size - kopiert);
+        buffer[size - 1] = '\0';
+    }
+    return laengeAlsInt(laenge);
+}
+
+int Intern_QUELSO_SET_IniDefaults() {
+    LogSpur const spur(getLogger(), "Intern_QUELSO_SET_IniDefaults");
+    for (Vorgabe const& vorgabe : vorgaben) SetKonfiguration(vorgabe.section, vorgabe.key, vorgabe.value, vorgabe.datei);
+    return 0;
+}

@@ -1,0 +1,39 @@
+// Reading and writing one setting of the installation's two properties
+// files through the utility library's properties service: selector 1 names
+// "vk.ini", any other selector "tdf.dii"; a setting's full key is the
+// section, a dot and the key. Every call loads the file anew, so nothing
+// keeps a copy of a file between calls. Buffers belong to the caller.
+#pragma once
+
+#include "voba/common/VobaString.h"
+
+// Writes section.key = value and saves the file. The result is the length of
+// `value`, or -1 when the save fails, a text is null, a text holds a carriage
+// return or line feed (it would start another setting in the file), or the
+// utility library has no properties service; a refused call writes nothing.
+int SetKonfiguration(const char* section, const char* key, const char* value, int file);
+
+// Reads section.key, or `defaultValue` when the file lacks it, into the
+// caller's `size` bytes the way strncpy does, with the last byte always NUL:
+// at most size - 1 characters arrive, and a shorter value is padded with NUL.
+// The result is the length of the whole value, so a result of `size` or more
+// says that the copy was cut; a size of 0 copies nothing. A null text, a null
+// buffer with a size, or a section or key with a carriage return or line
+// feed is refused with -1 and the buffer stays untouched.
+int GetKonfiguration(const char* section, const char* key, const char* defaultValue, char* buffer,
+                     unsigned long size, int file);
+
+// Writes the installation's default settings into both files; always 0.
+int Intern_QUELSO_SET_IniDefaults();
+
+namespace vobabasis {
+
+inline constexpr int vkIni = 1;
+inline constexpr int tdfDii = 2;
+
+// The value of section.key in the file of the selector, or `standard` when
+// the file lacks it or the utility library has no properties service.
+voba::VobaString leseKonfiguration(voba::VobaString const& section, voba::VobaString const& key,
+                                   voba::VobaString const& standard, int datei);
+
+}  // namespace vobabasis
