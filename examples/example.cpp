@@ -1,7 +1,8 @@
 // A caller of the library: reads kinds of case and assessment periods,
 // prints what the library makes of them, and shows the field information
 // that the installed sample plug-in gives for the income-tax declaration
-// 2024 (scripts/run-example.sh points the library at the build's plug-ins).
+// 2024 and its print template (scripts/run-example.sh points the library at
+// the build's plug-ins and a home directory that holds the template).
 #include "voba/common/FeldFormat.h"
 #include "voba/common/Formular.h"
 #include "voba/common/Unterfallart.h"
@@ -10,6 +11,8 @@
 #include "voba/common/VobaException.h"
 #include "voba/common/VobaRuntime.h"
 #include "voba/data/KennzahlMetaInformation.h"
+#include "voba/print/VobaPrintXMLService.h"
+#include "voba/service/VobaServiceFactory.h"
 #include "voba/service/VobaUfaVzDatenService.h"
 
 #include <cstdio>
@@ -63,6 +66,21 @@ void zeigeFeldinformation() {
     }
 }
 
+void zeigeDruckvorlagen() {
+    VobaPrintXMLService* service = voba::service::getPrintXMLService();
+    std::printf("Druckvorlagen:\n");
+    for (auto const& vorlage : service->getVorlagenInformation(nullptr, nullptr)) {
+        std::printf("  %-12s Produktversion %-10s Dateiversion %s\n", vorlage.getDateiname().c_str(),
+                    vorlage.getProduktVersion().toString().c_str(), vorlage.getDateiVersion().toString().c_str());
+    }
+    voba::VobaString text;
+    if (service->getPrintXML(voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY"), text)) {
+        std::printf("Druckvorlage ESt 2024: %zu Bytes\n", text.size());
+    } else {
+        std::printf("Keine Druckvorlage zu ESt 2024.\n");
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -85,5 +103,6 @@ int main() {
 
     std::printf("Betriebsmodus: %d\n", voba::common::VobaRuntime::getRuntime()->getBetriebsModus());
     zeigeFeldinformation();
+    zeigeDruckvorlagen();
     return 0;
 }

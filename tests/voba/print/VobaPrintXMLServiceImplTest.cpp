@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace voba::literals;
 using voba::VobaString;
 using voba::print::DruckVorlagenInformation;
@@ -220,4 +222,15 @@ TEST_F(VobaPrintXMLServiceImplTest, WritesTheScanTheSearchAndItsOutcomeToTheUser
                                        "Ende Methode VobaPrintXMLServiceImpl::getPrintXML",
                                        "Beginn Destruktor VobaPrintXMLServiceImpl::~VobaPrintXMLServiceImpl",
                                        "Ende Destruktor VobaPrintXMLServiceImpl::~VobaPrintXMLServiceImpl"}));
+}
+
+TEST_F(VobaPrintXMLServiceImplTest, UnreadableDirectoryGivesNoRecordsAndNoTemplate) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every directory";
+    vorlage("2009_10.xml", kopf("1", "1"));
+    std::filesystem::permissions(home.path() / "printxml", std::filesystem::perms::none);
+    VobaPrintXMLServiceImpl service;
+    VobaString text;
+    EXPECT_TRUE(service.getVorlagenInformation(nullptr, nullptr).empty());
+    EXPECT_FALSE(service.getPrintXML(Unterfallart(10), jahr2009, text));
+    std::filesystem::permissions(home.path() / "printxml", std::filesystem::perms::owner_all);
 }
