@@ -23,7 +23,8 @@ using voba::test::ZaehlendeErweiterung;
 namespace {
 
 // The sample plug-in (loaded for every test of this program) offers the
-// field information of ESt 2024; a test adds the validation where it needs it.
+// field information of ESt 2024; a test offers the validation where it
+// needs it, and test extensions for the other kinds of case.
 class DatenartUnterstuetzungTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,8 +56,11 @@ TEST_F(DatenartUnterstuetzungTest, PairWithBothExtensionsAndAReadableTemplateIsS
 TEST_F(DatenartUnterstuetzungTest, EachMissingPartMakesThePairUnsupported) {
     home.schreibe("printxml/2023_10.xml", "<vorlage/>");
     home.schreibe("printxml/2024_20.xml", "<vorlage/>");
+    home.schreibe("printxml/2024_30.xml", "<vorlage/>");
     auto const angebot2024 = bieteValidierungAn(voba::unterfallarten::EST, 2024);
     auto const angebotGewSt = bieteValidierungAn(voba::unterfallarten::GEWST, 2024);
+    ZaehlendeErweiterung<VobaFeldInfoDatenServiceErweiterung> feldInfo;
+    Angebot const feldInfoKSt(&feldInfo, voba::unterfallarten::KST, 2024, 2024);
     struct Fall {
         Unterfallart art;
         Veranlagungszeitraum zeitraum;
@@ -66,6 +70,7 @@ TEST_F(DatenartUnterstuetzungTest, EachMissingPartMakesThePairUnsupported) {
         {voba::unterfallarten::EST, jahr2024, "no template of the pair"},
         {voba::unterfallarten::EST, Veranlagungszeitraum(2023, "YYYY"), "no plug-in for the year"},
         {voba::unterfallarten::GEWST, jahr2024, "validation and template, but no field information"},
+        {voba::unterfallarten::KST, jahr2024, "field information and template, but no validation"},
         {Unterfallart("../printxml/2024_10"), jahr2024, "nothing at all"},
     };
     for (auto const& fall : faelle) {
@@ -74,16 +79,15 @@ TEST_F(DatenartUnterstuetzungTest, EachMissingPartMakesThePairUnsupported) {
 }
 
 TEST_F(DatenartUnterstuetzungTest, TemplateIsStillReadWhenThePlugInsAlreadyDecline) {
-    installiereBeispielVorlage();
+    home.schreibe("printxml/2024_30.xml", "<vorlage/>");
     ASSERT_NE(voba::service::getPrintXMLService(), nullptr);  // its scan is not what this test reads
     LogCapture const log("voba.service.impl.VobaPrintXMLServiceImpl", LogLevel::Info);
-    EXPECT_FALSE(voba::istDatenartUnterstuetzt(voba::unterfallarten::EST, jahr2024));
+    EXPECT_FALSE(voba::istDatenartUnterstuetzt(voba::unterfallarten::KST, jahr2024));
     EXPECT_EQ(log.getTexte(LogLevel::Info),
               (std::vector<VobaString>{
-                  "Suche Druckvorlage für Unterfallart: 10 Veranlagungszeitraum: 2024"_latin9,
-                  "Druckvorlage für Unterfallart: 10 Veranlagungszeitraum: 2024 gefunden"_latin9,
+                  "Suche Druckvorlage für Unterfallart: 30 Veranlagungszeitraum: 2024"_latin9,
+                  "Druckvorlage für Unterfallart: 30 Veranlagungszeitraum: 2024 gefunden"_latin9,
               }));
-    EXPECT_EQ(validierung.geliehen, 0);
 }
 
 TEST_F(DatenartUnterstuetzungTest, MissingTemplateShowsInThePrintTemplateLog) {
