@@ -266,30 +266,31 @@ TEST_F(PatchVersionTest, HighestVersionsLeaveOutUnreadableOnesAndZero) {
 }
 
 TEST_F(PatchVersionTest, TracesAndDebugLinesNameWhatWasFound) {
-    LogCapture const log("vobabasis.voba.common.patchVersion");
-    Unterfallart const bilanzArt("Bilanz");
-    getSharedLibVersionInfo(VOBA_BINARY_LIST_GESAMT, &bilanzArt, nullptr);
-    getSharedLibVersionInfo(VOBA_BINARY_LIST_GESAMT, nullptr, nullptr);
-    std::vector<VobaString> const erwartet = {
+    std::vector<VobaString> const programmDateien = {
         "Beginn Methode getSharedLibVersionInfo(..)",
         "Beginn Methode getBinaryListOfVoba(\"0\")",
         "Ende Methode getBinaryListOfVoba(\"0\")",
         "Evaluierung der Voba-Kernkomponenten:",
         "Gefundene Voba-Kernkomponente: LIBVOBAUTIL.SO, Dateiversion: nicht vorhanden, Produktversion: nicht vorhanden",
         "Gefundene Voba-Kernkomponente: libvobabasis.so, Dateiversion: 1.2.3.0, Produktversion: 1.2.3.0",
-        "Wegen Unterfallart = Bilanz keine Pluginkomponenten gesucht!",
-        "Ende Methode getSharedLibVersionInfo(..)",
-        "Beginn Methode getSharedLibVersionInfo(..)",
-        "Beginn Methode getBinaryListOfVoba(\"0\")",
-        "Ende Methode getBinaryListOfVoba(\"0\")",
-        "Evaluierung der Voba-Kernkomponenten:",
-        "Gefundene Voba-Kernkomponente: LIBVOBAUTIL.SO, Dateiversion: nicht vorhanden, Produktversion: nicht vorhanden",
-        "Gefundene Voba-Kernkomponente: libvobabasis.so, Dateiversion: 1.2.3.0, Produktversion: 1.2.3.0",
-        "Evaluierung der Voba-Pluginkomponenten:",
-        "Gefundene Voba-Pluginkomponente: ESt 2024, Dateiversion: nicht vorhanden, Produktversion: nicht vorhanden",
-        "Gefundene PrintXML-Druckkomponente: 2009_bilanz.xml, Dateiversion: 4.0.0.0, Produktversion: 3.0.0.0",
-        "Gefundene PrintXML-Druckkomponente: 2024_10.xml, Dateiversion: 2024.1.0.0, Produktversion: 1.0.0.0",
-        "Ende Methode getSharedLibVersionInfo(..)",
     };
-    EXPECT_EQ(log.getTexte(LogLevel::Debug), erwartet);
+    auto const spur = [](Unterfallart const* art) {
+        LogCapture const log("vobabasis.voba.common.patchVersion");
+        getSharedLibVersionInfo(VOBA_BINARY_LIST_GESAMT, art, nullptr);
+        return log.getTexte(LogLevel::Debug);
+    };
+    Unterfallart const bilanzArt("Bilanz");
+    std::vector<VobaString> bilanzSpur = programmDateien;
+    bilanzSpur.insert(bilanzSpur.end(), {"Wegen Unterfallart = Bilanz keine Pluginkomponenten gesucht!",
+                                         "Ende Methode getSharedLibVersionInfo(..)"});
+    EXPECT_EQ(spur(&bilanzArt), bilanzSpur);
+    std::vector<VobaString> alleSpur = programmDateien;
+    alleSpur.insert(
+        alleSpur.end(),
+        {"Evaluierung der Voba-Pluginkomponenten:",
+         "Gefundene Voba-Pluginkomponente: ESt 2024, Dateiversion: nicht vorhanden, Produktversion: nicht vorhanden",
+         "Gefundene PrintXML-Druckkomponente: 2009_bilanz.xml, Dateiversion: 4.0.0.0, Produktversion: 3.0.0.0",
+         "Gefundene PrintXML-Druckkomponente: 2024_10.xml, Dateiversion: 2024.1.0.0, Produktversion: 1.0.0.0",
+         "Ende Methode getSharedLibVersionInfo(..)"});
+    EXPECT_EQ(spur(nullptr), alleSpur);
 }
