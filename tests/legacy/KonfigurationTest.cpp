@@ -166,3 +166,21 @@ TEST(KonfigurationLogger, IsTheVkutiCategory) {
     EXPECT_EQ(utiCheckSum(), 0);
     EXPECT_EQ(utiControlSum(), 0);
 }
+
+TEST_F(Konfiguration, OddSectionsAndKeysRoundTripOrReadAsTheDefault) {
+    struct Fall {
+        char const* section;
+        char const* key;
+    };
+    Fall const rundreise[] = {{"A.B", "c"}, {"X", "y.z"}, {"Lang", "Schluessel_mit-Zeichen!"}, {"1", "2"}};
+    for (Fall const& fall : rundreise) {
+        EXPECT_EQ(SetKonfiguration(fall.section, fall.key, "wert", 1), 4) << fall.section << "." << fall.key;
+        EXPECT_STREQ(lese(fall.section, fall.key, "", 8, 1).second.c_str(), "wert") << fall.section << "." << fall.key;
+    }
+    Fall const ohneSchluessel[] = {{"PRINT", ""}, {"", ""}, {"", "COPIES"}};
+    for (Fall const& fall : ohneSchluessel) {
+        EXPECT_EQ(SetKonfiguration(fall.section, fall.key, "wert", 1), -1) << fall.section << "." << fall.key;
+        EXPECT_STREQ(lese(fall.section, fall.key, "vorgabe", 8, 1).second.c_str(), "vorgabe");
+    }
+    EXPECT_STREQ(lese("PRINT", "COPIES", "", 8, 1).second.c_str(), "5");
+}

@@ -1,0 +1,39 @@
+#include "vobautil/PrivateDatei.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+PrivateDatei::PrivateDatei(voba::VobaString const& pfad) {
+    int const fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return;
+    struct stat status {};
+    // Emptied only once it is known to be the caller's own regular file.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid() ||
+        ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return;
+    }
+    deskriptor = fd;
+}
+
+PrivateDatei::~PrivateDatei() {
+    if (deskriptor >= 0) ::close(deskriptor);
+}
+
+bool PrivateDatei::istOffen() const { return deskriptor >= 0; }
+
+bool PrivateDatei::schreibe(char const* bytes, std::size_t laenge) {
+    if (deskriptor < 0) return false;
+    while (laenge > 0) {
+        ssize_t const geschrieben = ::write(deskriptor, bytes, laenge);
+        if (geschrieben < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += geschrieben;
+        laenge -= static_cast<std::size_t>(geschrieben);
+    }
+    return true;
+}
