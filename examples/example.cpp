@@ -1,7 +1,8 @@
 // A caller of the library: reads kinds of case and assessment periods,
-// prints what the library makes of them, shows the field information that
-// the installed sample plug-in gives for the income-tax declaration 2024
-// (scripts/run-example.sh points the library at the build's plug-ins), and
+// prints what the library makes of them, shows the field information and
+// the print template that the installed sample plug-in gives for the
+// income-tax declaration 2024 (scripts/run-example.sh points the library at
+// the build's plug-ins and a home directory that holds the template), and
 // fills such a declaration through the case factory.
 #include "voba/common/FeldFormat.h"
 #include "voba/common/Formular.h"
@@ -14,6 +15,8 @@
 #include "voba/data/SteuerFallFeldWerteIterator.h"
 #include "voba/data/VobaErklSteuerFall.h"
 #include "voba/data/VobaSteuerFallFactory.h"
+#include "voba/print/VobaPrintXMLService.h"
+#include "voba/service/VobaServiceFactory.h"
 #include "voba/service/VobaUfaVzDatenService.h"
 
 #include <cstdio>
@@ -111,6 +114,21 @@ void zeigeSteuerfall() {
     std::printf("  freigegeben, %d Steuerfaelle\n", factory->getSteuerfallAnzahl());
 }
 
+void zeigeDruckvorlagen() {
+    VobaPrintXMLService* service = voba::service::getPrintXMLService();
+    std::printf("Druckvorlagen:\n");
+    for (auto const& vorlage : service->getVorlagenInformation(nullptr, nullptr)) {
+        std::printf("  %-12s Produktversion %-10s Dateiversion %s\n", vorlage.getDateiname().c_str(),
+                    vorlage.getProduktVersion().toString().c_str(), vorlage.getDateiVersion().toString().c_str());
+    }
+    voba::VobaString text;
+    if (service->getPrintXML(voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY"), text)) {
+        std::printf("Druckvorlage ESt 2024: %zu Bytes\n", text.size());
+    } else {
+        std::printf("Keine Druckvorlage zu ESt 2024.\n");
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -133,6 +151,7 @@ int main() {
 
     std::printf("Betriebsmodus: %d\n", voba::common::VobaRuntime::getRuntime()->getBetriebsModus());
     zeigeFeldinformation();
+    zeigeDruckvorlagen();
     zeigeSteuerfall();
     return 0;
 }
