@@ -30,6 +30,7 @@ public:
         std::int32_t usb;
         std::uint32_t lfNrVordruck;
         std::uint32_t zeilenIndex;
+        bool operator==(Position const&) const = default;
     };
 
     // Asks the service, when there is one, for the field's format and form.

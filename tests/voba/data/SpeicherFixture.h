@@ -28,6 +28,7 @@ protected:
         info.feldInfo.felder = {
             {"T", {'X', "ESt1A", false}}, {"N", {'N', "ESt1A", false}}, {"P", {'P', "N", true}},
             {"G", {'G', "KAP", false}},   {"D", {'D', nullptr, false}}, {"U", {'X', "Unbekannt", false}},
+            {"AK", {'G', "KAP", false}},
         };
         speicher = std::make_unique<OffenerSpeicher>(ustIdentitaet());
     }

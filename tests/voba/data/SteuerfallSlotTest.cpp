@@ -2,7 +2,9 @@
 // allocators, which plug-ins and callers built apart from the library call:
 // each operation is taken with its exact type.
 #include "support/VirtuellerSlot.h"
+#include "voba/data/AllocatorRegistrator.h"
 #include "voba/data/SteuerfallAllocator.h"
+#include "voba/data/VobaSteuerFallFactory.h"
 #include "voba/data/VobaErklSteuerFall.h"
 #include "voba/data/anmst/VobaAnmeldeSteuerFall.h"
 
@@ -132,8 +134,11 @@ TEST(SteuerfallSlots, AllocatorHasMakeAndReleaseAfterTheDestructor) {
     });
 }
 
-TEST(SteuerfallSlots, CasesAreNeitherCopiedNorAssignedAsCases) {
+TEST(SteuerfallSlots, CasesTheFactoryAndTheRegistratorAreNotCopied) {
     static_assert(!std::is_copy_constructible_v<VobaSteuerFallBase>);
+    static_assert(!std::is_copy_constructible_v<voba::data::VobaSteuerFallFactory>);
+    static_assert(!std::is_copy_assignable_v<voba::data::VobaSteuerFallFactory>);
+    static_assert(!std::is_copy_constructible_v<voba::data::AllocatorRegistrator>);
     static_assert(!std::is_copy_assignable_v<VobaErklSteuerFall>);
     static_assert(!std::is_copy_assignable_v<VobaAnmeldeSteuerFall>);
     static_assert(!std::is_copy_constructible_v<SteuerfallAllocator>);

@@ -197,6 +197,15 @@ TEST_F(Factory, LookUpComparesTeilOneTheKindByNumberOrNameAndThePeriodsNumbers) 
               nullptr);
 }
 
+TEST_F(Factory, IdentitiesWithEmptyOrUndefinedPartsAreFiledAndFoundLikeAnyOther) {
+    SteuerFallId const leer{SteuerId{"", "", ""}, Unterfallart(""), Veranlagungszeitraum("20x4", "YYYY")};
+    LogCapture const log(kategorie);
+    VobaSteuerFallBase* const fall = erzeuge(STEUERFALL_ANMELDUNG, leer);
+    EXPECT_TRUE(log.enthaelt(zeile("Erzeuge Steuerfall für ufa= vz=20x4"_latin9)));
+    EXPECT_EQ(factory->getSteuerFall(STEUERFALL_ANMELDUNG, leer), fall);
+    EXPECT_EQ(factory->getSteuerFall(STEUERFALL_ANMELDUNG, id("")), nullptr);
+}
+
 TEST_F(Factory, NewestDeclarationAndLastCaseFollowTheFilingOrder) {
     VobaSteuerFallBase* const d1 = erzeuge(STEUERFALL_ERKLAERUNG, id("D1"));
     VobaSteuerFallBase* const a = erzeuge(STEUERFALL_ANMELDUNG, id("A"));
@@ -294,7 +303,9 @@ TEST(FactoryAbbau, UnloadDeletesTheAllocatorsInAscendingKindAndLeavesTheCasesAli
             };
             VobaSteuerFallFactory* const factory = VobaSteuerFallFactory::getFactory();
             factory->registerSteuerfallAllocator(12, new Melder("zwoelf"));
-            factory->registerSteuerfallAllocator(5, new Melder("fuenf"));
+            auto* const fuenf = new Melder("fuenf");
+            factory->registerSteuerfallAllocator(5, fuenf);
+            factory->registerSteuerfallAllocator(6, fuenf);
             factory->getAllocator(8);
             static VobaSteuerFallBase* const bleibt = new Fall(id("1"));
             factory->insertInSteuerfallMap(bleibt, true);
