@@ -43,3 +43,23 @@ install(FILES
 file(RELATIVE_PATH PC_PREFIX_FROM_PCDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
 configure_file("${PROJECT_SOURCE_DIR}/cmake/vobabasis.pc.in" "${PROJECT_BINARY_DIR}/generated/vobabasis.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/generated/vobabasis.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+
+# The installation's home lists the libraries and the plug-in it is made of,
+# as links to their installed files, so that the version report finds them
+# there beside the print templates.
+file(RELATIVE_PATH home_to_libdir "/prefix/${VOBA_HOME_INSTALL_DIR}" "/prefix/${CMAKE_INSTALL_LIBDIR}")
+file(RELATIVE_PATH home_to_plugindir "/prefix/${VOBA_HOME_INSTALL_DIR}" "/prefix/${VOBA_PLUGIN_INSTALL_DIR}")
+set(home_links
+  "$<TARGET_LINKER_FILE_NAME:vobautil>=${home_to_libdir}/$<TARGET_LINKER_FILE_NAME:vobautil>"
+  "$<TARGET_LINKER_FILE_NAME:vobaplugin>=${home_to_libdir}/$<TARGET_LINKER_FILE_NAME:vobaplugin>"
+  "$<TARGET_LINKER_FILE_NAME:vobabasis>=${home_to_libdir}/$<TARGET_LINKER_FILE_NAME:vobabasis>"
+  "$<TARGET_FILE_NAME:vobaplugin_est>=${home_to_plugindir}/$<TARGET_FILE_NAME:vobaplugin_est>")
+install(CODE "
+  set(home \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VOBA_HOME_INSTALL_DIR}\")
+  file(MAKE_DIRECTORY \"\${home}\")
+  foreach(link IN ITEMS ${home_links})
+    string(REPLACE \"=\" \";\" teile \"\${link}\")
+    list(GET teile 0 name)
+    list(GET teile 1 ziel)
+    file(CREATE_LINK \"\${ziel}\" \"\${home}/\${name}\" SYMBOLIC)
+  endforeach()")

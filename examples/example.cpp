@@ -1,7 +1,8 @@
 // A caller of the library: reads kinds of case and assessment periods,
-// prints what the library makes of them, shows the field information that
-// the installed sample plug-in gives for the income-tax declaration 2024
-// (scripts/run-example.sh points the library at the build's plug-ins), and
+// prints what the library makes of them, shows the field information and
+// the print template that the installed sample plug-in gives for the
+// income-tax declaration 2024 (scripts/run-example.sh points the library at
+// the build's plug-ins and a home directory that holds the template), and
 // checks two such declarations through the master validation service: the
 // formal check of the library, then the plug-in's plausibility rules.
 #include "voba/chk/PruefErgebnis.h"
@@ -18,6 +19,7 @@
 #include "voba/common/VobaRuntime.h"
 #include "voba/data/KennzahlMetaInformation.h"
 #include "voba/data/VobaSteuerFallFactory.h"
+#include "voba/print/VobaPrintXMLService.h"
 #include "voba/service/VobaServiceFactory.h"
 #include "voba/service/VobaUfaVzDatenService.h"
 
@@ -157,6 +159,21 @@ void pruefeSteuerfaelle() {
     factory->releaseSteuerFall(gut);
 }
 
+void zeigeDruckvorlagen() {
+    VobaPrintXMLService* service = voba::service::getPrintXMLService();
+    std::printf("Druckvorlagen:\n");
+    for (auto const& vorlage : service->getVorlagenInformation(nullptr, nullptr)) {
+        std::printf("  %-12s Produktversion %-10s Dateiversion %s\n", vorlage.getDateiname().c_str(),
+                    vorlage.getProduktVersion().toString().c_str(), vorlage.getDateiVersion().toString().c_str());
+    }
+    voba::VobaString text;
+    if (service->getPrintXML(voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY"), text)) {
+        std::printf("Druckvorlage ESt 2024: %zu Bytes\n", text.size());
+    } else {
+        std::printf("Keine Druckvorlage zu ESt 2024.\n");
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -179,6 +196,7 @@ int main() {
 
     std::printf("Betriebsmodus: %d\n", voba::common::VobaRuntime::getRuntime()->getBetriebsModus());
     zeigeFeldinformation();
+    zeigeDruckvorlagen();
     pruefeSteuerfaelle();
     return 0;
 }

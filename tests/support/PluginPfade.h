@@ -1,5 +1,5 @@
-// Where the build put the plug-in libraries that tests load, and the
-// plug-in directory it configured as the library's default. The texts are
+// Where the build put the plug-in libraries that tests load, the plug-in
+// directory it configured as the library's default, and the files it makes. The texts are
 // static; the caller keeps nothing to release.
 #pragma once
 
@@ -9,6 +9,13 @@ namespace voba::test {
 // (income-tax declaration 2024), and the sample plug-in's library file.
 char const* getBeispielPluginVerzeichnis();
 char const* getBeispielPluginDatei();
+
+// The sample plug-in's print template (income-tax declaration 2024) in the sources.
+char const* getBeispielVorlage();
+
+// The file names of the client's component libraries that the build makes,
+// joined by "|".
+char const* getKomponentenBibliotheken();
 
 // A library in the shape of a plug-in that exports no registration function.
 char const* getPluginOhneRegistrierung();

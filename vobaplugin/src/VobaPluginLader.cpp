@@ -4,7 +4,7 @@
 #include "vobaplugin/VobaPluginManager.h"
 #include "vobaplugin/VobaPluginSchnittstelle.h"
 #include "vobautil/FileUtil.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 #include "vobautil/PropertiesService.h"
 #include "vobautil/SystemProperties.h"
 #include "vobautil/UtilServiceFactory.h"
@@ -28,10 +28,8 @@ constexpr char const* umgebungsVariable = "VOBA_PLUGIN_DIR";
 constexpr char const* bibliotheksEndung = ".so";
 
 void warne(VobaString const& bibliothek, VobaString const& grund) {
-    log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
-    if (logger != nullptr && logger->isWarnEnabled()) {
-        logger->warn("Plugin konnte nicht geladen werden: " + bibliothek + ": " + grund);
-    }
+    logZeile(Logger::getInstance(kategorie), LogLevel::Warn,
+             [&] { return "Plugin konnte nicht geladen werden: " + bibliothek + ": " + grund; });
 }
 
 // The plug-in of one library, or null after a warning.
@@ -89,9 +87,7 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
     }
     log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
     if (fehler) {
-        if (logger != nullptr && logger->isInfoEnabled()) {
-            logger->info("Plugin-Verzeichnis kann nicht gelesen werden: " + verzeichnis);
-        }
+        logZeile(logger, LogLevel::Info, [&] { return "Plugin-Verzeichnis kann nicht gelesen werden: " + verzeichnis; });
         return;
     }
     std::sort(bibliotheken.begin(), bibliotheken.end());
@@ -99,9 +95,7 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
     for (auto const& bibliothek : bibliotheken) {
         VobaPlugin* plugin = lade(VobaString(bibliothek));
         if (plugin == nullptr) continue;
-        if (logger != nullptr && logger->isInfoEnabled()) {
-            logger->info("Plugin geladen: " + plugin->getName() + " (" + bibliothek + ")");
-        }
+        logZeile(logger, LogLevel::Info, [&] { return "Plugin geladen: " + plugin->getName() + " (" + bibliothek + ")"; });
         manager.registriere(plugin);
         geladen = true;
     }

@@ -1,6 +1,6 @@
 #include "vobautil/DialogService.h"
 
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 #include "vobautil/UtilServiceFactory.h"
 
 using voba::VobaString;
@@ -9,7 +9,7 @@ DialogService::~DialogService() = default;
 
 std::int32_t DialogService::messageBox(VobaString const& text, VobaString const& titel, std::int32_t) {
     log4cxx::Log4cxx* logger = Logger::getInstance("vobautil.DialogService");
-    if (logger != nullptr && logger->isWarnEnabled()) logger->warn(titel + ": " + text);
+    logZeile(logger, LogLevel::Warn, titel + ": " + text);
     return 1;
 }
 

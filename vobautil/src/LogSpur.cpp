@@ -23,14 +23,21 @@ void logZeile(log4cxx::Log4cxx* logger, LogLevel level, voba::VobaString const& 
     }
 }
 
-LogSpur::LogSpur(log4cxx::Log4cxx* logger, voba::VobaString name, SpurArt art)
-    : logger(aktiv(logger) ? logger : nullptr), name(std::move(name)), art(art) {
-    if (this->logger != nullptr) beginne();
+// The texts of plain strings are built only when their line is written.
+void logZeile(log4cxx::Log4cxx* logger, LogLevel level, char const* text) {
+    if (logAktiv(logger, level)) logZeile(logger, level, voba::VobaString(text != nullptr ? text : ""));
 }
 
-bool LogSpur::aktiv(log4cxx::Log4cxx* logger) { return logAktiv(logger, LogLevel::Debug); }
+void logSpurBeginn(log4cxx::Log4cxx* logger, SpurArt art, char const* name) {
+    if (logAktiv(logger, LogLevel::Debug)) logSpurBeginn(logger, art, voba::VobaString(name != nullptr ? name : ""));
+}
 
-void LogSpur::beginne() {
+void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, char const* name) {
+    if (logAktiv(logger, LogLevel::Debug)) logSpurEnde(logger, art, voba::VobaString(name != nullptr ? name : ""));
+}
+
+void logSpurBeginn(log4cxx::Log4cxx* logger, SpurArt art, voba::VobaString const& name) {
+    if (!logAktiv(logger, LogLevel::Debug)) return;
     switch (art) {
         case SpurArt::Methode: logger->beginMethod(name); break;
         case SpurArt::Konstruktor: logger->beginConstruct(name); break;
@@ -38,11 +45,27 @@ void LogSpur::beginne() {
     }
 }
 
-LogSpur::~LogSpur() {
-    if (logger == nullptr) return;
+void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, voba::VobaString const& name) {
+    if (!logAktiv(logger, LogLevel::Debug)) return;
     switch (art) {
         case SpurArt::Methode: logger->endMethod(name); break;
         case SpurArt::Konstruktor: logger->endConstruct(name); break;
         case SpurArt::Destruktor: logger->endDestruct(name); break;
     }
+}
+
+LogSpur::LogSpur(log4cxx::Log4cxx* logger, voba::VobaString name, SpurArt art)
+    : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), name(std::move(name)), art(art) {
+    logSpurBeginn(this->logger, art, this->name);
+}
+
+LogSpur::LogSpur(log4cxx::Log4cxx* logger, char const* name, SpurArt art)
+    : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), art(art) {
+    if (this->logger == nullptr) return;
+    this->name = name != nullptr ? name : "";
+    logSpurBeginn(this->logger, art, this->name);
+}
+
+LogSpur::~LogSpur() {
+    if (logger != nullptr) logSpurEnde(logger, art, name);
 }

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 using voba::VobaString;
 
@@ -32,26 +33,28 @@ VobaSystemInformation::VobaSystemInformation() {
     utsname system {};
     struct sysinfo speicher {};
     if (uname(&system) != 0 || sysinfo(&speicher) != 0) return;
-    status = 1;
-    osType = OS_LINUX;
-    productName = osRelease("NAME");
-    if (productName.empty()) productName = system.sysname;
-    version = osRelease("VERSION_ID");
-    productSuffix = osRelease("VERSION_CODENAME");
-    kernelVersion = system.release;
-    build = system.version;
-    architecture = system.machine;
+    fakten.status = 1;
+    fakten.osType = OS_LINUX;
+    fakten.productName = osRelease("NAME");
+    if (fakten.productName.empty()) fakten.productName = system.sysname;
+    fakten.version = osRelease("VERSION_ID");
+    fakten.productSuffix = osRelease("VERSION_CODENAME");
+    fakten.kernelVersion = system.release;
+    fakten.build = system.version;
+    fakten.architecture = system.machine;
     long const cpus = sysconf(_SC_NPROCESSORS_ONLN);
-    processors = static_cast<std::uint16_t>(cpus < 0 ? 0 : (cpus > 65535 ? 65535 : cpus));
+    fakten.processors = static_cast<std::uint16_t>(cpus < 0 ? 0 : (cpus > 65535 ? 65535 : cpus));
     std::int64_t const einheit = speicher.mem_unit;
-    totalPhysical = static_cast<std::int64_t>(speicher.totalram) * einheit;
-    freePhysical = static_cast<std::int64_t>(speicher.freeram) * einheit;
-    totalPageFile = static_cast<std::int64_t>(speicher.totalswap) * einheit;
-    freePageFile = static_cast<std::int64_t>(speicher.freeswap) * einheit;
+    fakten.totalPhysical = static_cast<std::int64_t>(speicher.totalram) * einheit;
+    fakten.freePhysical = static_cast<std::int64_t>(speicher.freeram) * einheit;
+    fakten.totalPageFile = static_cast<std::int64_t>(speicher.totalswap) * einheit;
+    fakten.freePageFile = static_cast<std::int64_t>(speicher.freeswap) * einheit;
 }
+
+VobaSystemInformation::VobaSystemInformation(Fakten fakten) : fakten(std::move(fakten)) {}
 
 VobaSystemInformation::~VobaSystemInformation() = default;
 
 VobaString VobaSystemInformation::getOsTypeAsString() const {
-    return osType == OS_LINUX ? VobaString("Linux") : VobaString("unbekannt");
+    return fakten.osType == OS_LINUX ? VobaString("Linux") : VobaString("unbekannt");
 }

@@ -3,7 +3,7 @@
 #include "voba/common/Latin9.h"
 #include "voba/common/ReturnCode.h"
 #include "voba/common/VobaString.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 #include "vobautil/StringUtil.h"
 
 #include <cstdlib>
@@ -57,11 +57,9 @@ constexpr std::size_t VERSION_BREITE = 4;
 constexpr char const* MELDUNG_FEHLGESCHLAGEN = " fehlgeschlagen";
 constexpr char const* MELDUNG_ZU_KLEIN = " Eingabegrösse zu klein: "_latin9;
 
-bool debugAn(log4cxx::Log4cxx* logger) { return logger != nullptr && logger->isDebugEnabled(); }
-
 void fehler(voba::VobaString const& text) {
     log4cxx::Log4cxx* const logger = getLogger();
-    if (logger != nullptr && logger->isErrorEnabled()) logger->error(text);
+    logZeile(logger, LogLevel::Error, text);
 }
 
 voba::VobaString laenge(std::size_t wert) { return long2String(static_cast<long>(wert)); }
@@ -139,7 +137,7 @@ int convertNDSD0006toNDSD0007(char* datensatz, char** ergebnis) {
     return ohneAusnahme(NDSD_NAME, [&]() -> int {
         if (!argumenteVorhanden(NDSD_NAME, datensatz, ergebnis)) return 0;
         log4cxx::Log4cxx* const logger = getLogger();
-        if (debugAn(logger)) logger->beginMethod(NDSD_NAME);
+        logSpurBeginn(logger, SpurArt::Methode, NDSD_NAME);
 
         voba::VobaString text(datensatz);
         std::size_t const alteLaenge = text.size();
@@ -168,8 +166,8 @@ int convertNDSD0006toNDSD0007(char* datensatz, char** ergebnis) {
         char* const puffer = kopiereInPuffer(text, text.size() + 2);
         *ergebnis = puffer;
         if (puffer == nullptr) return 0;
-        if (debugAn(logger)) logger->debug(umwandlungsbericht("NDS-D 0006", "NDS-D 0007", alteLaenge, text.size()));
-        if (debugAn(logger)) logger->endMethod(NDSD_NAME);
+        logZeile(logger, LogLevel::Debug, [&] { return umwandlungsbericht("NDS-D 0006", "NDS-D 0007", alteLaenge, text.size()); });
+        logSpurEnde(logger, SpurArt::Methode, NDSD_NAME);
         return 1;
     });
 }
@@ -178,7 +176,7 @@ int convertD98toD07(QuelsoDatensatzD98* datensatz, QuelsoDatensatzD07** ergebnis
     return ohneAusnahme(D98_NAME, [&]() -> int {
         if (!argumenteVorhanden(D98_NAME, datensatz, ergebnis)) return 0;
         log4cxx::Log4cxx* const logger = getLogger();
-        if (debugAn(logger)) logger->beginMethod(D98_NAME);
+        logSpurBeginn(logger, SpurArt::Methode, D98_NAME);
 
         voba::VobaString text(reinterpret_cast<char const*>(datensatz));
         std::size_t const alteLaenge = text.size();
@@ -189,10 +187,10 @@ int convertD98toD07(QuelsoDatensatzD98* datensatz, QuelsoDatensatzD07** ergebnis
         char* const puffer = kopiereInPuffer(text, text.size() + 1);
         *ergebnis = reinterpret_cast<QuelsoDatensatzD07*>(puffer);
         if (puffer == nullptr) return 0;
-        if (debugAn(logger)) {
-            logger->debug(umwandlungsbericht("QuelsoDatensatzD98", "QuelsoDatensatzD07", alteLaenge, text.size()));
-        }
-        if (debugAn(logger)) logger->endMethod(D98_NAME);
+        logZeile(logger, LogLevel::Debug, [&] {
+            return umwandlungsbericht("QuelsoDatensatzD98", "QuelsoDatensatzD07", alteLaenge, text.size());
+        });
+        logSpurEnde(logger, SpurArt::Methode, D98_NAME);
         return 1;
     });
 }
@@ -201,7 +199,7 @@ int convertV98toV07(QuelsoDatensatzV98* datensatz, QuelsoDatensatzV07** ergebnis
     return ohneAusnahme(V98_NAME, [&]() -> int {
         if (!argumenteVorhanden(V98_NAME, datensatz, ergebnis)) return 0;
         log4cxx::Log4cxx* const logger = getLogger();
-        if (debugAn(logger)) logger->beginMethod(V98_NAME);
+        logSpurBeginn(logger, SpurArt::Methode, V98_NAME);
 
         voba::VobaString text(reinterpret_cast<char const*>(datensatz));
         std::size_t const alteLaenge = text.size();
@@ -216,18 +214,18 @@ int convertV98toV07(QuelsoDatensatzV98* datensatz, QuelsoDatensatzV07** ergebnis
                    laenge(V98_HOECHSTLAENGE));
             return 0;
         }
-        if (debugAn(logger)) logger->debug(voba::VobaString(V98_NAME) + " Eingabegrösse: "_latin9 + laenge(alteLaenge));
+        logZeile(logger, LogLevel::Debug, [&] { return voba::VobaString(V98_NAME) + " Eingabegrösse: "_latin9 + laenge(alteLaenge); });
         text.insert(V98_EINFUEGESTELLE, V98_EINFUEGELAENGE, ' ');
         text.replace(1, VERSION_BREITE, NEUE_VERSION_EDS);
 
         char* const puffer = kopiereInPuffer(text, V07_PUFFERGROESSE);
         *ergebnis = reinterpret_cast<QuelsoDatensatzV07*>(puffer);
         if (puffer == nullptr) return 0;
-        if (debugAn(logger)) logger->debug(voba::VobaString(V98_NAME) + " Ergebnis in Ausgabeparameter kopieren");
-        if (debugAn(logger)) {
-            logger->debug(umwandlungsbericht("QuelsoDatensatzV98", "QuelsoDatensatzV07", alteLaenge, text.size()));
-        }
-        if (debugAn(logger)) logger->endMethod(V98_NAME);
+        logZeile(logger, LogLevel::Debug, [&] { return voba::VobaString(V98_NAME) + " Ergebnis in Ausgabeparameter kopieren"; });
+        logZeile(logger, LogLevel::Debug, [&] {
+            return umwandlungsbericht("QuelsoDatensatzV98", "QuelsoDatensatzV07", alteLaenge, text.size());
+        });
+        logSpurEnde(logger, SpurArt::Methode, V98_NAME);
         return 1;
     });
 }

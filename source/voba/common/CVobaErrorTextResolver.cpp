@@ -2,7 +2,7 @@
 
 #include "voba/common/Latin9.h"
 #include "voba/common/ReturnCode.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 #include "vobautil/StringUtil.h"
 
 #include <cstring>
@@ -29,11 +29,6 @@ static_assert(std::size(_fehlerdefinition) == 66);
 
 log4cxx::Log4cxx* logger() { return Logger::getInstance(KATEGORIE); }
 
-void spur(void (log4cxx::Log4cxx::*klammer)(voba::VobaString const&), char const* methode) {
-    log4cxx::Log4cxx* const log = logger();
-    if (log != nullptr && log->isDebugEnabled()) (log->*klammer)(methode);
-}
-
 }  // namespace
 
 namespace voba::common {
@@ -41,8 +36,7 @@ namespace voba::common {
 voba::VobaString klartextFehlermeldung;
 
 char const* CVobaErrorTextResolver::resolveVobaErrorText(voba_fehler_t const& fehler) {
-    constexpr char const* methode = "VobaErrorTextResolver::resolveVobaErrorText";
-    spur(&log4cxx::Log4cxx::beginMethod, methode);
+    LogSpur const spur(logger(), "VobaErrorTextResolver::resolveVobaErrorText");
     klartextFehlermeldung = "Sorry, kein Fehlertext für diesen Fehlercode vorhanden."_latin9;
     // The end row is known by its text alone.
     for (Fehlerdefinition const& zeile : _fehlerdefinition) {
@@ -50,29 +44,21 @@ char const* CVobaErrorTextResolver::resolveVobaErrorText(voba_fehler_t const& fe
         if (zeile.komponente == fehler.komponente && zeile.kode == fehler.kode) {
             klartextFehlermeldung = "Fehler: Komponente/Kode: [" + int2String(fehler.komponente) + "|" +
                                     int2String(fehler.kode) + "], Text: " + zeile.text;
-            log4cxx::Log4cxx* const log = logger();
-            if (log != nullptr && log->isDebugEnabled()) {
-                log->debug("Klartextfehler gefunden: " + klartextFehlermeldung);
-            }
+            logZeile(logger(), LogLevel::Debug, [] { return "Klartextfehler gefunden: " + klartextFehlermeldung; });
             break;
         }
     }
-    spur(&log4cxx::Log4cxx::endMethod, methode);
     return klartextFehlermeldung.c_str();
 }
 
 char const* CVobaErrorTextResolver::getErrorText() {
-    constexpr char const* methode = "VobaErrorTextResolver::getErrorText";
-    spur(&log4cxx::Log4cxx::beginMethod, methode);
-    spur(&log4cxx::Log4cxx::endMethod, methode);
+    LogSpur const spur(logger(), "VobaErrorTextResolver::getErrorText");
     return klartextFehlermeldung.c_str();
 }
 
 void CVobaErrorTextResolver::setErrorText(char const* text) {
-    constexpr char const* methode = "VobaErrorTextResolver::setErrorText";
-    spur(&log4cxx::Log4cxx::beginMethod, methode);
+    LogSpur const spur(logger(), "VobaErrorTextResolver::setErrorText");
     klartextFehlermeldung = text != nullptr ? text : "";
-    spur(&log4cxx::Log4cxx::endMethod, methode);
 }
 
 }  // namespace voba::common

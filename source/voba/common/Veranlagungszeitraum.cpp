@@ -2,7 +2,7 @@
 
 #include "voba/common/Latin9.h"
 #include "voba/common/VobaException.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 #include "vobautil/StringUtil.h"
 
 #include <cstring>
@@ -40,8 +40,7 @@ std::int32_t quartalZu(std::int32_t zeitraum) {
 }  // namespace
 
 Veranlagungszeitraum::Veranlagungszeitraum() : logger(Logger::getInstance(kategorie)) {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(konstruktorName);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(konstruktorName);
+    LogSpur const spur(logger, konstruktorName, SpurArt::Konstruktor);
 }
 
 Veranlagungszeitraum::Veranlagungszeitraum(Veranlagungszeitraum const& other)
@@ -53,8 +52,7 @@ Veranlagungszeitraum::Veranlagungszeitraum(Veranlagungszeitraum const& other)
       quartal(other.quartal),
       zeitraumText(other.zeitraumText),
       undefiniert(other.undefiniert) {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(konstruktorName);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(konstruktorName);
+    LogSpur const spur(logger, konstruktorName, SpurArt::Konstruktor);
 }
 
 Veranlagungszeitraum::Veranlagungszeitraum(int wert, char const* muster)
@@ -79,8 +77,7 @@ Veranlagungszeitraum& Veranlagungszeitraum::operator=(Veranlagungszeitraum const
 }
 
 Veranlagungszeitraum::~Veranlagungszeitraum() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginDestruct(destruktorName);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endDestruct(destruktorName);
+    LogSpur const spur(logger, destruktorName, SpurArt::Destruktor);
 }
 
 void Veranlagungszeitraum::lesen(VobaString const& text, char const* muster) {

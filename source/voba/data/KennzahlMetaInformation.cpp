@@ -1,6 +1,6 @@
 #include "voba/data/KennzahlMetaInformation.h"
 
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 
 namespace voba::data {
 
@@ -32,19 +32,10 @@ KennzahlMetaInformation::KennzahlMetaInformation(Unterfallart const& unterfallar
 
 KennzahlMetaInformation::~KennzahlMetaInformation() = default;
 
-void KennzahlMetaInformation::beginne(char const* methode) const {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(methode);
-}
-
-void KennzahlMetaInformation::beende(char const* methode) const {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(methode);
-}
-
 template <class T>
 void KennzahlMetaInformation::setzeMitSpur(char const* methode, T& feld, T const& wert) {
-    beginne(methode);
+    LogSpur const spur(logger, methode);
     feld = wert;
-    beende(methode);
 }
 
 void KennzahlMetaInformation::setVeranlagungszeitraum(Veranlagungszeitraum const& zeitraum) {
@@ -84,11 +75,9 @@ void KennzahlMetaInformation::setFormat(FeldFormat const& format) {
 }
 
 void KennzahlMetaInformation::setKennzahl(voba::VobaString const& kennzahl) {
-    constexpr char const* methode = "KennzahlMetaInformation::setKennzahl";
-    beginne(methode);
+    LogSpur const spur(logger, "KennzahlMetaInformation::setKennzahl");
     HatKennzahl = !kennzahl.empty();
     Kennzahl = kennzahl;
-    beende(methode);
 }
 
 void KennzahlMetaInformation::setUntersachbereich(voba::VobaString const& untersachbereich) {

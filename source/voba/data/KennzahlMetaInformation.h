@@ -73,8 +73,6 @@ public:
     FeldFormat const& getFormat() const { return Format; }
 
 private:
-    void beginne(char const* methode) const;
-    void beende(char const* methode) const;
     // Sets a field between the begin and end traces of the setter `methode`.
     template <class T>
     void setzeMitSpur(char const* methode, T& feld, T const& wert);

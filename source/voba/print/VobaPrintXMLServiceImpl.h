@@ -1,11 +1,18 @@
-// The print template service over the directory "printxml" below the home
-// directory (utility service 0). The template of a pair is the file named
-// by the period's year, "_", the kind's name and ".xml"; the directory is
-// listed anew at every request, so templates added later are found. The
-// records of the templates are not read: getVorlagenInformation lists none.
+// The print template service over the directory "printxml" below the base
+// directory of utility service 0. The template of a kind of case and year
+// is the file named by the year, "_", the kind's name and ".xml".
+//
+// When made, the service reads the record of every template of the
+// directory (year and kind from the file name, the declared versions from
+// the file's first 1024 bytes) and keeps the records unchanged from then on.
+// getPrintXML lists the directory anew at every request, so templates added
+// later are found; the kind and year a caller gives are only compared with
+// the listed names and never become part of a path.
 #pragma once
 
 #include "voba/print/VobaPrintXMLService.h"
+
+#include <list>
 
 namespace log4cxx {
 class Log4cxx;
@@ -24,4 +31,5 @@ public:
 
 private:
     log4cxx::Log4cxx* logger;
+    std::list<voba::print::DruckVorlagenInformation> vorlagen;
 };

@@ -2,7 +2,7 @@
 
 #include "voba/reference/BufaNummer.h"
 #include "voba/reference/FinanzamtData.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 
 using voba::common::Finanzamt;
 using voba::finanzaemter::FinanzamtData;
@@ -16,17 +16,15 @@ constexpr char const* konstruktorText = "FinanzamtTabelle()";
 }  // namespace
 
 FinanzamtTabelle::FinanzamtTabelle() : logger(Logger::getInstance(kategorie)) {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(konstruktorText);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(konstruktorText);
+    LogSpur const spur(logger, konstruktorText, SpurArt::Konstruktor);
 }
 
 FinanzamtTabelle::~FinanzamtTabelle() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginDestruct(konstruktorText);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endDestruct(konstruktorText);
+    LogSpur const spur(logger, konstruktorText, SpurArt::Destruktor);
 }
 
 Finanzamt FinanzamtTabelle::convertTypeToClass(t_finanzamt const* record) const {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod("convertTypeToClass");
+    LogSpur const spur(logger, "convertTypeToClass");
     Finanzamt finanzamt{voba::VobaString(record->bufaNrText)};
     finanzamt.name = record->name;
     finanzamt.namenszusatz = record->namenszusatz;
@@ -58,12 +56,11 @@ Finanzamt FinanzamtTabelle::convertTypeToClass(t_finanzamt const* record) const 
     finanzamt.bemerkung = record->bemerkung;
     finanzamt.bezugBufaNr = record->bezugBufaNr;
     finanzamt.hinweisAussenstellen = record->hinweisAussenstellen;
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod("convertTypeToClass");
     return finanzamt;
 }
 
 Finanzamt FinanzamtTabelle::findByBufaNr(voba::VobaString const& bufaNr) const {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod("findByBufaNr");
+    LogSpur const spur(logger, "findByBufaNr");
     Finanzamt ergebnis;
     FinanzamtData::Container const* tabelle = FinanzamtData::getFinanzamtContainer();
     if (auto const nummer = voba::finanzaemter::leseBufaNr(bufaNr)) {
@@ -75,7 +72,6 @@ Finanzamt FinanzamtTabelle::findByBufaNr(voba::VobaString const& bufaNr) const {
             }
         }
     }
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod("findByBufaNr");
     return ergebnis;
 }
 

@@ -6,7 +6,7 @@
 #include "voba/service/impl/VobaFehlerTextServiceImpl.h"
 #include "voba/service/impl/VobaFinanzamtsDatenServiceImplLocal.h"
 #include "voba/service/impl/VobaMasterDatenServiceImpl.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 
 #include <array>
 #include <cstdint>
@@ -42,7 +42,7 @@ Service* erzeuge(std::uint32_t nummer) {
 
 Service* VobaServiceFactory::getService(voba_service_typ_t typ) {
     log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod("getService");
+    logSpurBeginn(logger, SpurArt::Methode, "getService");
     ObjectLifetimeManager* registry = ObjectLifetimeManager::instance();
 
     // Negative numbers read as unsigned lie above 4 too.
@@ -51,7 +51,7 @@ Service* VobaServiceFactory::getService(voba_service_typ_t typ) {
 
     VobaString const serviceName(serviceNamen[nummer]);
     VobaString const registryName = registryPraefix + serviceName;
-    if (logger != nullptr && logger->isDebugEnabled()) logger->debug("Erzeuge Service: " + serviceName);
+    logZeile(logger, LogLevel::Debug, [&serviceName] { return "Erzeuge Service: " + serviceName; });
 
     if (Service* vorhanden = findManagedObject<Service>(registryName); vorhanden != nullptr) return vorhanden;
 

@@ -5,7 +5,7 @@
 #include "voba/service/VobaFinanzamtsDatenService.h"
 #include "voba/service/VobaServiceFactory.h"
 #include "vobaplugin/VobaErweiterungsManager.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 
 using voba::VobaString;
 using namespace voba::literals;
@@ -18,27 +18,10 @@ constexpr char const* kategorie = "voba.data.VobaUfaVzDatenService";
 constexpr char const* kategorieCreate = "voba.service.VobaUfaVzDatenService::create";
 constexpr char const* klasse = "VobaUfaVzDatenService";
 
-// Brackets one field question with its method trace.
-class MethodenSpur {
-public:
-    MethodenSpur(log4cxx::Log4cxx* logger, char const* methode) : logger(logger), methode(methode) {
-        if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(methode);
-    }
-    MethodenSpur(MethodenSpur const&) = delete;
-    MethodenSpur& operator=(MethodenSpur const&) = delete;
-    ~MethodenSpur() {
-        if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(methode);
-    }
-
-private:
-    log4cxx::Log4cxx* logger;
-    char const* methode;
-};
-
 // The logger of the objects, after the trace that opens a construction.
 log4cxx::Log4cxx* beginneKonstruktion() {
     log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(klasse);
+    logSpurBeginn(logger, SpurArt::Konstruktor, klasse);
     return logger;
 }
 
@@ -51,10 +34,10 @@ VobaUfaVzDatenService* VobaUfaVzDatenService::create(Unterfallart const& unterfa
     VobaFeldInfoDatenServiceErweiterung* erweiterung =
         manager != nullptr ? manager->findeFeldInfoDatenServiceErweiterung(unterfallart, zeitraum) : nullptr;
     if (erweiterung != nullptr) return new VobaUfaVzDatenService(unterfallart, zeitraum, erweiterung);
-    if (logger != nullptr && logger->isWarnEnabled()) {
-        logger->warn(VobaString("FeldInfoServiceErweiterung für "_latin9) + unterfallart.getName() + ", " +
-                     zeitraum.getZeitraumText() + " konnte nicht gefunden werden.");
-    }
+    logZeile(logger, LogLevel::Warn, [&] {
+        return VobaString("FeldInfoServiceErweiterung für "_latin9) + unterfallart.getName() + ", " +
+               zeitraum.getZeitraumText() + " konnte nicht gefunden werden.";
+    });
     return nullptr;
 }
 
@@ -64,13 +47,12 @@ VobaUfaVzDatenService::VobaUfaVzDatenService(Unterfallart const& unterfallart, V
       unterfallart(unterfallart),
       veranlagungszeitraum(zeitraum),
       feldInfoService(erweiterung) {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(klasse);
+    logSpurEnde(logger, SpurArt::Konstruktor, klasse);
 }
 
 VobaUfaVzDatenService::~VobaUfaVzDatenService() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginDestruct(klasse);
+    LogSpur const spur(logger, klasse, SpurArt::Destruktor);
     feldInfoService.zurueckgeben();
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endDestruct(klasse);
 }
 
 bool VobaUfaVzDatenService::existiertFinanzamt(std::int32_t const& nummer) {
@@ -84,28 +66,28 @@ bool VobaUfaVzDatenService::getFinanzamt(std::int32_t const& nummer, voba::commo
 }
 
 bool VobaUfaVzDatenService::getFormat(VobaString const& feldkennung, FeldFormat& format) {
-    MethodenSpur const spur(logger, "getFormat");
+    LogSpur const spur(logger, "getFormat");
     FeldInfoDatenService* service = feldInfoService.get();
     return service != nullptr && service->getFormat(unterfallart, veranlagungszeitraum, feldkennung, format);
 }
 
 bool VobaUfaVzDatenService::getFormularZuFeldkennung(VobaString const& feldkennung,
                                                      voba::common::Formular& formular) {
-    MethodenSpur const spur(logger, "getFormularZuFeldkennung");
+    LogSpur const spur(logger, "getFormularZuFeldkennung");
     FeldInfoDatenService* service = feldInfoService.get();
     return service != nullptr &&
            service->getFormularZuFeldkennung(unterfallart, veranlagungszeitraum, feldkennung, formular);
 }
 
 std::list<voba::common::Formular> VobaUfaVzDatenService::getFormularReihenfolge() {
-    MethodenSpur const spur(logger, "getFormularReihenfolge");
+    LogSpur const spur(logger, "getFormularReihenfolge");
     FeldInfoDatenService* service = feldInfoService.get();
     if (service == nullptr) return {};
     return service->getFormularReihenfolge(unterfallart, veranlagungszeitraum);
 }
 
 bool VobaUfaVzDatenService::existertFeldkennung(VobaString const& feldkennung) {
-    MethodenSpur const spur(logger, "existertFeldkennung");
+    LogSpur const spur(logger, "existertFeldkennung");
     FeldInfoDatenService* service = feldInfoService.get();
     return service != nullptr && service->existertFeldkennung(unterfallart, veranlagungszeitraum, feldkennung);
 }
@@ -118,14 +100,14 @@ bool VobaUfaVzDatenService::getPrintXML(VobaString& printXml) {
 bool VobaUfaVzDatenService::getKennzahlMetaInformationen(VobaString const& feldkennung, std::uint32_t const& usb,
                                                          std::uint32_t const& lfdNrVordruck, std::uint32_t const& mzi,
                                                          voba::data::KennzahlMetaInformation& info) {
-    MethodenSpur const spur(logger, "getKennzahlMetaInformationen");
+    LogSpur const spur(logger, "getKennzahlMetaInformationen");
     FeldSchluessel const schluessel(usb, feldkennung, lfdNrVordruck, mzi);
     return getKennzahlMetaInformationen(schluessel, info);
 }
 
 bool VobaUfaVzDatenService::getKennzahlMetaInformationen(FeldSchluessel const& schluessel,
                                                          voba::data::KennzahlMetaInformation& info) {
-    MethodenSpur const spur(logger, "getKennzahlMetaInformationen");
+    LogSpur const spur(logger, "getKennzahlMetaInformationen");
     FeldInfoDatenService* service = feldInfoService.get();
     return service != nullptr &&
            service->getKennzahlMetaInformationen(unterfallart, veranlagungszeitraum, schluessel, info);

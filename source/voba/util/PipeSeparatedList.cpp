@@ -1,7 +1,7 @@
 #include "voba/util/PipeSeparatedList.h"
 
 #include "voba/common/ReturnCode.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 #include "vobautil/StringUtil.h"
 
 namespace {
@@ -35,54 +35,47 @@ PipeSeparatedList::PipeSeparatedList(voba::VobaString const* array) : logger(Log
 }
 
 PipeSeparatedList::~PipeSeparatedList() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginDestruct("~PipeSeparatedList()");
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endDestruct("~PipeSeparatedList()");
+    LogSpur const spur(logger, "~PipeSeparatedList()", SpurArt::Destruktor);
 }
 
 void PipeSeparatedList::zerlege(voba::VobaString const& text) {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(KLASSE + ("(\"" + text + "\")"));
+    logSpurBeginn(logger, SpurArt::Konstruktor, [&text] { return KLASSE + ("(\"" + text + "\")"); });
     voba::VobaString rest(text);
     // Each call shortens a non-empty rest, so the loop ends.
     while (!rest.empty()) {
         voba::VobaString stueck = extractLeftToken(rest, _CONST_PIPE_SYMBOL_STRING);
         if (stueck != _CONST_PIPE_SYMBOL_STRING) eintraege.push_back(std::move(stueck));
     }
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(KLASSE);
+    logSpurEnde(logger, SpurArt::Konstruktor, KLASSE);
 }
 
 int PipeSeparatedList::getSize() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod("getSize()");
-    int const anzahl = static_cast<int>(eintraege.size());
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod("getSize()");
-    return anzahl;
+    LogSpur const spur(logger, "getSize()");
+    return static_cast<int>(eintraege.size());
 }
 
 voba::VobaString PipeSeparatedList::getElementAt(int index) {
-    auto const spur = [index] { return "getElementAt(" + int2String(index) + ")"; };
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur());
+    LogSpur const spur(logger, [index] { return "getElementAt(" + int2String(index) + ")"; });
     voba::VobaString eintrag;
     if (index >= 0 && static_cast<std::size_t>(index) < eintraege.size()) {
         eintrag = eintraege[static_cast<std::size_t>(index)];
     }
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(spur());
     return eintrag;
 }
 
 voba::VobaString PipeSeparatedList::toString() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod("toString()");
+    LogSpur const spur(logger, "toString()");
     voba::VobaString text;
     int const anzahl = getSize();
     for (int index = 0; index < anzahl; ++index) {
         if (text != _CONST_EMPTY_STRING) text += _CONST_PIPE_SYMBOL_STRING;
         text += getElementAt(index);
     }
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod("toString()");
     return text;
 }
 
 int PipeSeparatedList::indexOf(voba::VobaString gesucht) {
-    auto const spur = [&gesucht] { return "indexOf(" + gesucht + ")"; };
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur());
+    LogSpur const spur(logger, [&gesucht] { return "indexOf(" + gesucht + ")"; });
     int gefunden = -1;
     int const anzahl = getSize();
     for (int index = 0; index < anzahl; ++index) {
@@ -91,22 +84,18 @@ int PipeSeparatedList::indexOf(voba::VobaString gesucht) {
             break;
         }
     }
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod(spur());
     return gefunden;
 }
 
 std::vector<voba::VobaString> PipeSeparatedList::getVector() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod("getVector()");
-    std::vector<voba::VobaString> kopie(eintraege);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod("getVector()");
-    return kopie;
+    LogSpur const spur(logger, "getVector()");
+    return eintraege;
 }
 
 std::list<voba::VobaString> PipeSeparatedList::getList() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod("getList()");
+    LogSpur const spur(logger, "getList()");
     std::list<voba::VobaString> kopie;
     int const anzahl = getSize();
     for (int index = 0; index < anzahl; ++index) kopie.push_back(getElementAt(index));
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endMethod("getList()");
     return kopie;
 }

@@ -2,7 +2,7 @@
 
 #include "voba/common/ReturnCode.h"
 #include "voba/util/VobaListen.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 #include "vobautil/StringUtil.h"
 
 #include <array>
@@ -42,16 +42,16 @@ PipeSeparatedList* VobaListFactory::getList(VobaListId id) {
     log4cxx::Log4cxx* const logger = Logger::getInstance(KATEGORIE);
     // Trace texts are built only when they are written.
     auto const spur = [id] { return "getList(\"" + int2String(id) + "\")"; };
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur());
+    logSpurBeginn(logger, SpurArt::Methode, spur);
 
     PipeSeparatedList* liste = nullptr;
     if (static_cast<unsigned>(id) < LISTEN_TEXTE.size()) {
         liste = new PipeSeparatedList(*LISTEN_TEXTE[static_cast<unsigned>(id)]);
-    } else if (logger != nullptr && logger->isErrorEnabled()) {
-        logger->error("Liste 'VOBA_LIST_" + int2String(id) + "' nicht bekannt.");
+    } else {
+        logZeile(logger, LogLevel::Error, [id] { return "Liste 'VOBA_LIST_" + int2String(id) + "' nicht bekannt."; });
     }
 
     // The closing trace repeats the opening one.
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginMethod(spur());
+    logSpurBeginn(logger, SpurArt::Methode, spur);
     return liste;
 }

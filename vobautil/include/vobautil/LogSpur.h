@@ -14,19 +14,49 @@
 
 enum class SpurArt { Methode, Konstruktor, Destruktor };
 
+bool logAktiv(log4cxx::Log4cxx* logger, LogLevel level);
+
+// Writes one line at the level when the logger is there and writes that
+// level; `LogLevel::Off` writes nothing.
+void logZeile(log4cxx::Log4cxx* logger, LogLevel level, voba::VobaString const& text);
+void logZeile(log4cxx::Log4cxx* logger, LogLevel level, char const* text);
+
+template <std::invocable Text>
+void logZeile(log4cxx::Log4cxx* logger, LogLevel level, Text&& text) {
+    if (logAktiv(logger, level)) logZeile(logger, level, voba::VobaString(std::forward<Text>(text)()));
+}
+
+// One begin or end line of a trace, at debug level, for the few traces
+// whose two lines are not one bracket around a scope.
+void logSpurBeginn(log4cxx::Log4cxx* logger, SpurArt art, voba::VobaString const& name);
+void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, voba::VobaString const& name);
+void logSpurBeginn(log4cxx::Log4cxx* logger, SpurArt art, char const* name);
+void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, char const* name);
+
+template <std::invocable Name>
+void logSpurBeginn(log4cxx::Log4cxx* logger, SpurArt art, Name&& name) {
+    if (logAktiv(logger, LogLevel::Debug)) logSpurBeginn(logger, art, voba::VobaString(std::forward<Name>(name)()));
+}
+
+template <std::invocable Name>
+void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, Name&& name) {
+    if (logAktiv(logger, LogLevel::Debug)) logSpurEnde(logger, art, voba::VobaString(std::forward<Name>(name)()));
+}
+
 // Writes the begin line of a method, constructor or destructor when it is
 // made and the end line when it goes out of scope, at debug level. The
 // logger may be null; it belongs to the utility library.
 class LogSpur {
 public:
     LogSpur(log4cxx::Log4cxx* logger, voba::VobaString name, SpurArt art = SpurArt::Methode);
+    LogSpur(log4cxx::Log4cxx* logger, char const* name, SpurArt art = SpurArt::Methode);
 
     template <std::invocable Name>
     LogSpur(log4cxx::Log4cxx* logger, Name&& name, SpurArt art = SpurArt::Methode)
-        : logger(aktiv(logger) ? logger : nullptr), art(art) {
+        : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), art(art) {
         if (this->logger != nullptr) {
             this->name = std::forward<Name>(name)();
-            beginne();
+            logSpurBeginn(this->logger, art, this->name);
         }
     }
 
@@ -35,21 +65,7 @@ public:
     ~LogSpur();
 
 private:
-    static bool aktiv(log4cxx::Log4cxx* logger);
-    void beginne();
-
     log4cxx::Log4cxx* logger;
     voba::VobaString name;
     SpurArt art;
 };
-
-bool logAktiv(log4cxx::Log4cxx* logger, LogLevel level);
-
-// Writes one line at the level when the logger is there and writes that
-// level; `LogLevel::Off` writes nothing.
-void logZeile(log4cxx::Log4cxx* logger, LogLevel level, voba::VobaString const& text);
-
-template <std::invocable Text>
-void logZeile(log4cxx::Log4cxx* logger, LogLevel level, Text&& text) {
-    if (logAktiv(logger, level)) logZeile(logger, level, voba::VobaString(std::forward<Text>(text)()));
-}

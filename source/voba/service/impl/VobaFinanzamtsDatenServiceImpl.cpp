@@ -1,7 +1,7 @@
 #include "voba/service/impl/VobaFinanzamtsDatenServiceImpl.h"
 
 #include "vobaplugin/VobaErweiterungsManager.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 
 namespace voba::service::impl {
 
@@ -21,7 +21,7 @@ VobaFinanzamtsDatenServiceImpl* VobaFinanzamtsDatenServiceImpl::create() {
     if (manager == nullptr) return nullptr;
     VobaFADatenServiceErweiterung* erweiterung = manager->findeFADatenServiceErweiterung();
     if (erweiterung == nullptr) {
-        if (log != nullptr && log->isWarnEnabled()) log->warn(keineErweiterung);
+        logZeile(log, LogLevel::Warn, keineErweiterung);
         return nullptr;
     }
     return new VobaFinanzamtsDatenServiceImpl(erweiterung);
@@ -31,14 +31,13 @@ VobaFinanzamtsDatenServiceImpl::VobaFinanzamtsDatenServiceImpl(VobaFADatenServic
     : erweiterung(erweiterung) {
     initialisiert = true;
     logger = Logger::getInstance(kategorie);
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(klassenName);
+    LogSpur const spur(logger, klassenName, SpurArt::Konstruktor);
     leihe.emplace(this->erweiterung);
     ziel = leihe->get();
     if (ziel == nullptr) {
-        if (logger != nullptr && logger->isWarnEnabled()) logger->warn(keinService);
+        logZeile(logger, LogLevel::Warn, keinService);
         initialisiert = false;
     }
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(klassenName);
 }
 
 VobaFinanzamtsDatenServiceImpl::~VobaFinanzamtsDatenServiceImpl() = default;

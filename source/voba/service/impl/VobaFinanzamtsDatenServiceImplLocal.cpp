@@ -1,6 +1,6 @@
 #include "voba/service/impl/VobaFinanzamtsDatenServiceImplLocal.h"
 
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 
 namespace voba::service::impl {
 
@@ -17,10 +17,9 @@ VobaFinanzamtsDatenServiceImplLocal* VobaFinanzamtsDatenServiceImplLocal::create
 
 VobaFinanzamtsDatenServiceImplLocal::VobaFinanzamtsDatenServiceImplLocal() : logger(Logger::getInstance(kategorie)) {
     initialisiert = true;
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(klassenName);
+    LogSpur const spur(logger, klassenName, SpurArt::Konstruktor);
     finanzamtsDatenService = std::make_unique<voba::VobaDataFinanzamtsDatenServiceErweiterungImpl>();
     ziel = finanzamtsDatenService.get();
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(klassenName);
 }
 
 VobaFinanzamtsDatenServiceImplLocal::~VobaFinanzamtsDatenServiceImplLocal() = default;

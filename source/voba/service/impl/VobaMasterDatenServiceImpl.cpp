@@ -6,7 +6,7 @@
 #include "voba/service/VobaServiceFactory.h"
 #include "voba/service/VobaUfaVzDatenService.h"
 #include "vobaplugin/VobaErweiterungsManager.h"
-#include "vobautil/Logger.h"
+#include "vobautil/LogSpur.h"
 
 #include <memory>
 
@@ -33,19 +33,17 @@ FeldInfo holeFeldInfo(Unterfallart const& unterfallart, Veranlagungszeitraum con
 }  // namespace
 
 VobaMasterDatenServiceImpl::VobaMasterDatenServiceImpl() : logger(Logger::getInstance(kategorie)) {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct(klasse);
+    LogSpur const spur(logger, klasse, SpurArt::Konstruktor);
     erweiterungsManager = VobaErweiterungsManager::getInstanz();
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct(klasse);
 }
 
 VobaMasterDatenServiceImpl::~VobaMasterDatenServiceImpl() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginDestruct(klasse);
+    LogSpur const spur(logger, klasse, SpurArt::Destruktor);
     erweiterungsManager = nullptr;
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endDestruct(klasse);
 }
 
 void VobaMasterDatenServiceImpl::warne(VobaString const& text) const {
-    if (logger != nullptr && logger->isWarnEnabled()) logger->warn(text);
+    logZeile(logger, LogLevel::Warn, text);
 }
 
 bool VobaMasterDatenServiceImpl::istUnterfallartUndJahrUnterstuetzt(Unterfallart const& unterfallart,
@@ -112,7 +110,7 @@ bool VobaMasterDatenServiceImpl::getPrintXML(Unterfallart const& unterfallart, V
                                              VobaString& text) {
     VobaPrintXMLService* vorlagen = getPrintXMLService();
     if (vorlagen != nullptr) return vorlagen->getPrintXML(unterfallart, zeitraum, text);
-    if (logger != nullptr && logger->isErrorEnabled()) logger->error("getPrintXML(): PrintXMLService nicht gefunden!");
+    logZeile(logger, LogLevel::Error, "getPrintXML(): PrintXMLService nicht gefunden!");
     return false;
 }
 
