@@ -1,4 +1,4 @@
-#include "TestFall.h"
+#include "PruefFall.h"
 #include "support/BeispielPlugin.h"
 #include "voba/chk/PruefErgebnisFactory.h"
 #include "voba/chk/PruefErgebnisImpl.h"

@@ -1,6 +1,6 @@
 #include "PruefFeldInfo.h"
 #include "SkriptFall.h"
-#include "TestFall.h"
+#include "PruefFall.h"
 #include "voba/chk/PruefErgebnisImpl.h"
 #include "voba/chk/VobaMasterValidierungsServiceImpl.h"
 #include "voba/common/Latin9.h"
@@ -367,7 +367,7 @@ TEST_F(FormalePruefung, FindingsThatDoNotCountLeaveTheCodeAndEveryValueIsVisited
 TEST(FormalePruefungMitSpeicher, TheWalkReadsTheValuesOfARealDeclaration) {
     PruefFeldInfoAngebot info{voba::unterfallarten::GEWSTZERL, 2015};
     fuelle(info.feldInfo);
-    voba::test::TestFall const fall(voba::unterfallarten::GEWSTZERL, 2015);
+    voba::test::PruefFall const fall(voba::unterfallarten::GEWSTZERL, 2015);
     ASSERT_TRUE(fall->put(FeldSchluessel(0, "0100001", 1, 1), VobaString("gut"), false));
     ASSERT_TRUE(fall->put(FeldSchluessel(0, "0300004", 1, 1), VobaString("13"), false));
     ASSERT_TRUE(fall->put(FeldSchluessel(0, "0100008", 4, 1), VobaString("a"), false));

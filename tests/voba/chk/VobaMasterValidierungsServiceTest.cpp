@@ -1,5 +1,5 @@
 #include "PruefPaar.h"
-#include "TestFall.h"
+#include "PruefFall.h"
 #include "voba/chk/PruefErgebnisFactory.h"
 #include "voba/chk/VobaMasterValidierungsServiceImpl.h"
 #include "voba/common/Latin9.h"
@@ -17,7 +17,7 @@
 using voba::VobaString;
 using voba::service::VobaMasterValidierungsServiceImpl;
 using voba::test::PruefPaar;
-using voba::test::TestFall;
+using voba::test::PruefFall;
 using voba::test::ZaehlendeErweiterung;
 using voba::test::jahr;
 using namespace voba::literals;
@@ -54,7 +54,7 @@ protected:
     int validate(Unterfallart const& art, std::int32_t j) { return service.validate(*fall, art, jahr(j), *ergebnis); }
 
     PruefPaar gewst{voba::unterfallarten::GEWST, 2015};
-    TestFall fall{voba::unterfallarten::GEWST, 2015};
+    PruefFall fall{voba::unterfallarten::GEWST, 2015};
     std::unique_ptr<PruefErgebnis> ergebnis{PruefErgebnisFactory::createPruefErgebnis(*fall)};
     VobaMasterValidierungsServiceImpl service;
 };
@@ -277,7 +277,7 @@ TEST_F(Validierung, ThePluginsServiceGoesBackBeforeThePostConditionsAndWhenItThr
 }
 
 TEST_F(Validierung, TheFormalCheckOfARegistrationTypeCaseRaisesBadCastAfterItsStartLine) {
-    TestFall const anmeldung(voba::unterfallarten::GEWST, 2015, "2181508150", voba::data::STEUERFALL_ANMELDUNG);
+    PruefFall const anmeldung(voba::unterfallarten::GEWST, 2015, "2181508150", voba::data::STEUERFALL_ANMELDUNG);
     std::unique_ptr<PruefErgebnis> const anmeldungsErgebnis(PruefErgebnisFactory::createPruefErgebnis(*anmeldung));
     gewst.erweiterung.vorbedingungen.push_back(formalePruefung());
     VobaString const leer = anmeldungsErgebnis->getText(PruefErgebnis::VOBA_PRUEFERGEBNIS_TEXT_XML);

@@ -23,18 +23,18 @@ inline void setzeGutenKopf(voba::data::VobaSteuerFallBase& fall) {
     fall.setFinanzamt(2181);
 }
 
-class TestFall {
+class PruefFall {
 public:
-    TestFall(Unterfallart const& art, std::int32_t jahr, char const* steuerId = "2181508150",
+    PruefFall(Unterfallart const& art, std::int32_t jahr, char const* steuerId = "2181508150",
              voba::data::VobaSteuerfallType typ = voba::data::STEUERFALL_ERKLAERUNG)
         : fall(voba::data::VobaSteuerFallFactory::getFactory()->createSteuerFall(
               typ, SteuerFallId{SteuerId{steuerId, "", ""}, art, voba::test::jahr(jahr)})) {
         EXPECT_NE(fall, nullptr);
         setzeGutenKopf(*fall);
     }
-    TestFall(TestFall const&) = delete;
-    TestFall& operator=(TestFall const&) = delete;
-    ~TestFall() { voba::data::VobaSteuerFallFactory::getFactory()->releaseSteuerFall(fall); }
+    PruefFall(PruefFall const&) = delete;
+    PruefFall& operator=(PruefFall const&) = delete;
+    ~PruefFall() { voba::data::VobaSteuerFallFactory::getFactory()->releaseSteuerFall(fall); }
 
     voba::data::VobaSteuerFallBase& operator*() const { return *fall; }
     voba::data::VobaSteuerFallBase* operator->() const { return fall; }
