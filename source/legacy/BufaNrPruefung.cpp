@@ -61,3 +61,5 @@ int Pruefe_BUFA_Nr_V2(char const* text, std::int16_t artKennung) {
 }
 
 int Pruefe_BUFA_Nr(char const* text) { return Pruefe_BUFA_Nr_V2(text, OHNE_ART); }
+
+bool destination(int bufaNr) { return bufaNr / 1000 == 5; }

@@ -38,3 +38,11 @@ int Pruefe_BUFA_Nr_V2(char const* text, std::int16_t artKennung);
 int Pruefe_BUFA_Nr(char const* text);
 
 }
+
+extern "C" {
+
+// Whether the office number lies between 5000 and 5999 (an office of
+// Nordrhein-Westfalen or one of its test Länder).
+bool destination(int bufaNr);
+
+}
