@@ -8,6 +8,7 @@
 #include "vobautil/UtilServiceFactory.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -47,10 +48,14 @@ short MakeList_n(char* puffer, std::size_t groesse, _FAListe const* liste, std::
     bool const testZeigen = testAemterZeigen();
     bool const ohneN = vobabasis::nurJEintraege(artKennung);
 
+    std::size_t const breiteBetrag = static_cast<std::size_t>(std::abs(static_cast<std::int64_t>(breite)));
     std::size_t laenge = 0;
     for (; liste->nummer != 0; ++liste) {
         if (istTestEintrag(liste->nummer) && !testZeigen) continue;
         if (ohneN && liste->kennzeichen == 'N') continue;
+        // A row is at least as wide as its number field; a field wider than
+        // the room left is not formatted at all.
+        if (breiteBetrag > kapazitaet - laenge) return LISTE_ABGESCHNITTEN;
         int const zeile = std::snprintf(nullptr, 0, "%0*d|%s|", breite, liste->nummer, liste->name);
         if (zeile < 0 || static_cast<std::size_t>(zeile) > kapazitaet - laenge) return LISTE_ABGESCHNITTEN;
         std::snprintf(puffer + laenge, kapazitaet - laenge + 1, "%0*d|%s|", breite, liste->nummer, liste->name);

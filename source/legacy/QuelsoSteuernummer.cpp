@@ -40,16 +40,16 @@ char const* const UNGUELTIG_ANFANG = "Im QuelsoSteuernummerformat ergibt sich di
 char const* const UNGUELTIG_ENDE = ". Diese Steuernummer ist jedoch ungültig!"_latin9;
 
 char const* const FORMAT_OST =
-    "Falsches Format. Das Steuernummerformat in den Bundesländern Brandenburg, Mecklenburg-Vorpommern, Saarland, "
+    "Falsches Format. Das Steuernummerformat in den Bundesländern Brandenburg, Mecklenburg-Vorpommern, Saarland, "_latin9
     "Sachsen, Sachsen-Anhalt und Thüringen ist FFF/BBB/UUUUP."_latin9;
 char const* const FORMAT_BERLIN = "Falsches Format. Das Steuernummerformat in Berlin ist FF/BBB/UUUUP .";
 char const* const FORMAT_BERLIN_BEZIRK = "Falsches Format. Das Steuernummerformat in Berlin ist FF/BBB/UUUUP . ";
-char const* const BERLIN_BUFA_NOETIG = "Zur Bildung der Quelsosteuernummer wird die Angabe der "
-                                       "Bundesfinanzamtsnummer benötigt, wenn das alte berliner Steuernummerformat "
+char const* const BERLIN_BUFA_NOETIG = "Zur Bildung der Quelsosteuernummer wird die Angabe der "_latin9
+                                       "Bundesfinanzamtsnummer benötigt, wenn das alte berliner Steuernummerformat "_latin9
                                        "BBB/UUUUP verwendet wird."_latin9;
-char const* const FORMAT_BREMEN_SH = "Falsches Format. Das Steuernummerformat in den Bundesländern Bremen und "
+char const* const FORMAT_BREMEN_SH = "Falsches Format. Das Steuernummerformat in den Bundesländern Bremen und "_latin9
                                      "Schleswig-Holstein ist FFF BBB UUUUP."_latin9;
-char const* const FORMAT_HAMBURG_NDS = "Falsches Format. Das Steuernummerformat in den Bundesländern Hamburg und "
+char const* const FORMAT_HAMBURG_NDS = "Falsches Format. Das Steuernummerformat in den Bundesländern Hamburg und "_latin9
                                        "Niedersachsen ist FF/BBB/UUUUP."_latin9;
 char const* const FORMAT_HESSEN = "Falsches Format. Das Steuernummerformat in Hessen ist 0FF BBB UUUUP.";
 char const* const FORMAT_RHEINLAND_PFALZ = "Falsches Format. Das Steuernummerformat in Rheinland-Pfalz ist FF/BBB/UUUU/P.";
@@ -57,8 +57,8 @@ char const* const FORMAT_BADEN_W =
     "Falsches Format. Das Steuernummerformat in Baden-Württemberg ist FFBBB/UUUUP."_latin9;
 char const* const FORMAT_NRW = "Falsches Format. Das Steuernummerformat in NRW ist FFF/BBBB/UUUP.";
 char const* const FORMAT_BAYERN = "Falsches Format. Das Steuernummerformat in Bayern ist FFF/BBB/UUUUP bzw. BBB/UUUUP .";
-char const* const BAYERN_BUFA_NOETIG = "Zur Bildung der QuelsoSteuernummer wird die Angabe der "
-                                       "Bundesfinanzamtsnummer benötigt, wenn das bayerische Steuernummerformat "
+char const* const BAYERN_BUFA_NOETIG = "Zur Bildung der QuelsoSteuernummer wird die Angabe der "_latin9
+                                       "Bundesfinanzamtsnummer benötigt, wenn das bayerische Steuernummerformat "_latin9
                                        "BBB/UUUUP verwendet wird."_latin9;
 
 constexpr int ANGENOMMENE_LAENDER[] = {10, 11, 21, 22, 23, 24, 26, 27, 28, 30, 31,

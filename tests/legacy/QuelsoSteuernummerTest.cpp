@@ -15,7 +15,7 @@ using voba::literals::operator""_latin9;
 namespace {
 
 char const* const FORMAT_OST =
-    "Falsches Format. Das Steuernummerformat in den Bundesländern Brandenburg, Mecklenburg-Vorpommern, Saarland, "
+    "Falsches Format. Das Steuernummerformat in den Bundesländern Brandenburg, Mecklenburg-Vorpommern, Saarland, "_latin9
     "Sachsen, Sachsen-Anhalt und Thüringen ist FFF/BBB/UUUUP."_latin9;
 char const* const FORMAT_BERLIN = "Falsches Format. Das Steuernummerformat in Berlin ist FF/BBB/UUUUP .";
 char const* const FORMAT_BERLIN_BEZIRK = "Falsches Format. Das Steuernummerformat in Berlin ist FF/BBB/UUUUP . ";
@@ -101,9 +101,9 @@ TEST(QuelsoSteuernummer, EachRowRefusesTextsOutsideItsFormWithItsMessage) {
         {"048/815/081555", "30", FORMAT_OST},
         {"048/8x5/08155", "32", FORMAT_OST},
         {"048.815.08155", "41", FORMAT_OST},
-        {"29 815 0815", "21", "Falsches Format. Das Steuernummerformat in den Bundesländern Bremen und "
+        {"29 815 0815", "21", "Falsches Format. Das Steuernummerformat in den Bundesländern Bremen und "_latin9
                                "Schleswig-Holstein ist FFF BBB UUUUP."_latin9},
-        {"293/815/08158", "22", "Falsches Format. Das Steuernummerformat in den Bundesländern Hamburg und "
+        {"293/815/08158", "22", "Falsches Format. Das Steuernummerformat in den Bundesländern Hamburg und "_latin9
                                 "Niedersachsen ist FF/BBB/UUUUP."_latin9},
         {"113 815 08153", "26", FORMAT_HESSEN},
         {"3 815 08153", "26", FORMAT_HESSEN},
@@ -114,7 +114,7 @@ TEST(QuelsoSteuernummer, EachRowRefusesTextsOutsideItsFormWithItsMessage) {
         {"815/0815", "91", FORMAT_BAYERN},
         {"815/081555", "91", FORMAT_BAYERN},
         {"815x08155", "91", FORMAT_BAYERN},
-        {"815/08155", "91", "Zur Bildung der QuelsoSteuernummer wird die Angabe der Bundesfinanzamtsnummer benötigt, "
+        {"815/08155", "91", "Zur Bildung der QuelsoSteuernummer wird die Angabe der Bundesfinanzamtsnummer benötigt, "_latin9
                             "wenn das bayerische Steuernummerformat BBB/UUUUP verwendet wird."_latin9},
     };
     for (Fall const& fall : faelle) {
@@ -159,7 +159,7 @@ TEST(QuelsoSteuernummer, BerlinGroupsMayOmitLeadingZeros) {
     EXPECT_EQ(bilde("21/815/08150", "11", nullptr).einheitlich, "1121081508150");
     Aufruf const einstellig = bilde("1/815/08150", "11", nullptr);
     EXPECT_EQ(einstellig.ergebnis, QUELSO_FEHLER);
-    EXPECT_EQ(einstellig.meldung, "Im QuelsoSteuernummerformat ergibt sich die Steuernr: 1101081508150. Diese "
+    EXPECT_EQ(einstellig.meldung, "Im QuelsoSteuernummerformat ergibt sich die Steuernr: 1101081508150. Diese "_latin9
                                   "Steuernummer ist jedoch ungültig!"_latin9);
     EXPECT_EQ(einstellig.einheitlich, "");
 
@@ -177,7 +177,7 @@ TEST(QuelsoSteuernummer, BerlinGroupsMayOmitLeadingZeros) {
         {"21//08150", FORMAT_BERLIN_BEZIRK},
         {"13//050/12343", FORMAT_BERLIN},  // three separators
         {"2181508150", FORMAT_BERLIN},
-        {"815/08150", "Zur Bildung der Quelsosteuernummer wird die Angabe der Bundesfinanzamtsnummer benötigt, wenn "
+        {"815/08150", "Zur Bildung der Quelsosteuernummer wird die Angabe der Bundesfinanzamtsnummer benötigt, wenn "_latin9
                       "das alte berliner Steuernummerformat BBB/UUUUP verwendet wird."_latin9},
     };
     for (Fehler const& fall : fehler) {
@@ -238,7 +238,7 @@ TEST(QuelsoSteuernummer, FindingsOnTheBuiltFormEmptyTheOutput) {
 
     Aufruf const ungueltig = bilde("181/815/08156", "91", nullptr);
     EXPECT_EQ(ungueltig.ergebnis, QUELSO_FEHLER);
-    EXPECT_EQ(ungueltig.meldung, "Im QuelsoSteuernummerformat ergibt sich die Steuernr: 9181081508156. Diese "
+    EXPECT_EQ(ungueltig.meldung, "Im QuelsoSteuernummerformat ergibt sich die Steuernr: 9181081508156. Diese "_latin9
                                  "Steuernummer ist jedoch ungültig!"_latin9);
     EXPECT_EQ(ungueltig.einheitlich, "");
 }

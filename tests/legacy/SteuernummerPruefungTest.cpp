@@ -51,9 +51,9 @@ TEST(SteuernummerPruefung, OfficialExamplesOfEveryLandAreValidAndAnyOtherLastDig
         {"Schleswig-Holstein", "2129081508158"}, {"Hamburg", "2293081508150"},
         {"Niedersachsen", "2324081508151"},      {"Bremen", "2475081508152"},
         {"Hessen", "2613081508153"},             {"Rheinland-Pfalz", "2722081508154"},
-        {"Rheinland-Pfalz", "2799081508152"},    {"Baden-Württemberg", "2893081508152"},
+        {"Rheinland-Pfalz", "2799081508152"},    {"Baden-Wuerttemberg", "2893081508152"},
         {"Brandenburg", "3048081508155"},        {"Mecklenburg-Vorpommern", "4079081508151"},
-        {"Thüringen", "4151081508156"},          {"Nordrhein-Westfalen", "5133081508159"},
+        {"Thueringen", "4151081508156"},          {"Nordrhein-Westfalen", "5133081508159"},
         {"Bayern", "9181081508155"},
     };
     for (Beispiel const& beispiel : beispiele) {
