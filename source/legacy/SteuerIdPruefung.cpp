@@ -3,6 +3,8 @@
 #include "voba/common/Latin9.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -35,28 +37,55 @@ char const* const MELDUNGEN[] = {
 
 constexpr bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
 
+// One step of ISO/IEC 7064 MOD 11,10: the product (1 to 10, 10 at the start)
+// after the digit, as a table.
+constexpr auto SCHRITT = [] {
+    std::array<std::array<std::uint8_t, 10>, 11> tabelle{};
+    for (int produkt = 1; produkt <= 10; ++produkt) {
+        for (int ziffer = 0; ziffer < 10; ++ziffer) {
+            int summe = (ziffer + produkt) % 10;
+            if (summe == 0) summe = 10;
+            tabelle[static_cast<std::size_t>(produkt)][static_cast<std::size_t>(ziffer)] =
+                static_cast<std::uint8_t>((2 * summe) % 11);
+        }
+    }
+    return tabelle;
+}();
+
 int pruefziffer(std::string_view ziffern) {
-    int produkt = 10;
+    std::size_t produkt = 10;
     for (char const zeichen : ziffern) {
         int const ziffer = istZiffer(zeichen) ? zeichen - '0' : 0;
-        int summe = (ziffer + produkt) % 10;
-        if (summe == 0) summe = 10;
-        produkt = (2 * summe) % 11;
+        produkt = SCHRITT[produkt][static_cast<std::size_t>(ziffer)];
     }
-    int const ergebnis = 11 - produkt;
+    int const ergebnis = 11 - static_cast<int>(produkt);
     return ergebnis == 10 ? 0 : ergebnis;
 }
 
-int pruefe(std::string_view id, std::string_view testMerker, int* ergebnisZiffer) {
-    if (id.size() != ID_LAENGE) return STEUERID_FALSCHE_LAENGE;
-    for (char const zeichen : id) {
-        if (!istZiffer(zeichen)) return STEUERID_NICHT_NUMERISCH;
+// Whether the first ten digits follow the rule on repeated digits, decided
+// without a branch per digit: exactly one digit seen twice, none four times,
+// none three times in a row.
+bool wiederholungenGueltig(std::string_view id) {
+    unsigned einmal = 0;
+    unsigned zweimal = 0;
+    unsigned dreimal = 0;
+    unsigned viermal = 0;
+    bool dreiInFolge = false;
+    for (std::size_t pos = 0; pos < NUMMER_LAENGE; ++pos) {
+        unsigned const bit = 1U << (id[pos] - '0');
+        viermal |= dreimal & bit;
+        dreimal |= zweimal & bit;
+        zweimal |= einmal & bit;
+        einmal |= bit;
+        if (pos >= 2) dreiInFolge |= (id[pos] == id[pos - 1]) & (id[pos] == id[pos - 2]);
     }
-    if (id[0] == '0' && testMerker != TEST_MERKER_1 && testMerker != TEST_MERKER_4) return STEUERID_ERSTE_ZIFFER;
+    return std::popcount(zweimal) == 1 && viermal == 0 && !dreiInFolge;
+}
 
-    // Scanning from the left, the first repetition that breaks the rule
-    // decides: a second repeated digit, a digit for the fourth time, or a
-    // digit for the third time right after its first two.
+// The finding on repeated digits, scanning from the left: the first
+// repetition that breaks the rule decides (a second repeated digit, a digit
+// for the fourth time, or one for the third time right after its first two).
+int wiederholungsBefund(std::string_view id) {
     std::array<int, 10> anzahl{};
     bool wiederholt = false;
     for (std::size_t pos = 0; pos < NUMMER_LAENGE; ++pos) {
@@ -69,7 +98,17 @@ int pruefe(std::string_view id, std::string_view testMerker, int* ergebnisZiffer
         }
         ++zaehler;
     }
-    if (!wiederholt) return STEUERID_KEINE_ZIFFER_DOPPELT;
+    return wiederholt ? STEUERID_GUELTIG : STEUERID_KEINE_ZIFFER_DOPPELT;
+}
+
+int pruefe(std::string_view id, std::string_view testMerker, int* ergebnisZiffer) {
+    if (id.size() != ID_LAENGE) return STEUERID_FALSCHE_LAENGE;
+    bool nurZiffern = true;
+    for (char const zeichen : id) nurZiffern &= istZiffer(zeichen);
+    if (!nurZiffern) return STEUERID_NICHT_NUMERISCH;
+    if (id[0] == '0' && testMerker != TEST_MERKER_1 && testMerker != TEST_MERKER_4) return STEUERID_ERSTE_ZIFFER;
+
+    if (!wiederholungenGueltig(id)) return wiederholungsBefund(id);
 
     int const berechnet = pruefziffer(id.substr(0, NUMMER_LAENGE));
     if (ergebnisZiffer != nullptr) *ergebnisZiffer = berechnet;
@@ -105,8 +144,13 @@ short Pruefe_SteuerId_TestMerker_n(char const* id, char const* testMerker, char*
 
     int pruefziffer = 0;
     int const ergebnis = pruefe(idText, merker, &pruefziffer);
-    char ziffer[2] = {static_cast<char>('0' + pruefziffer), '\0'};
-    char const* const text = ergebnis == vobabasis::STEUERID_GUELTIG ? ziffer : vobabasis::steuerIdMeldung(ergebnis);
+    if (ergebnis == vobabasis::STEUERID_GUELTIG) {
+        if (groesse < 2) return STEUERID_ABGEWIESEN;
+        ausgabe[0] = static_cast<char>('0' + pruefziffer);
+        ausgabe[1] = '\0';
+        return static_cast<short>(vobabasis::STEUERID_GUELTIG);
+    }
+    char const* const text = vobabasis::steuerIdMeldung(ergebnis);
     std::size_t const laenge = std::strlen(text);
     if (laenge >= groesse) return STEUERID_ABGEWIESEN;
     std::memcpy(ausgabe, text, laenge + 1);
