@@ -1,5 +1,6 @@
 #include "legacy/BufaNrPruefung.h"
 
+#include "legacy/Ziffer.h"
 #include "voba/reference/FinanzamtListen.h"
 
 #include <bitset>
@@ -56,7 +57,7 @@ int Pruefe_BUFA_Nr_V2(char const* text, std::int16_t artKennung) {
     if (laenge != 13 && laenge != 4) return BUFA_FALSCHE_LAENGE;
 
     std::int32_t nummer = 0;
-    for (std::size_t pos = 0; pos < 4 && text[pos] >= '0' && text[pos] <= '9'; ++pos) nummer = nummer * 10 + (text[pos] - '0');
+    for (std::size_t pos = 0; pos < 4 && vobabasis::istZiffer(text[pos]); ++pos) nummer = nummer * 10 + (text[pos] - '0');
     return vobabasis::istBekanntesFinanzamt(nummer, vobabasis::nurJEintraege(artKennung)) ? BUFA_BEKANNT : BUFA_UNBEKANNT;
 }
 

@@ -2,6 +2,7 @@
 
 #include "legacy/BufaNrPruefung.h"
 #include "legacy/SteuernummerPruefung.h"
+#include "legacy/Ziffer.h"
 #include "voba/common/Latin9.h"
 #include "voba/common/VobaString.h"
 #include "voba/reference/BufaNummer.h"
@@ -64,7 +65,7 @@ char const* const BAYERN_BUFA_NOETIG = "Zur Bildung der QuelsoSteuernummer wird 
 constexpr int ANGENOMMENE_LAENDER[] = {10, 11, 21, 22, 23, 24, 26, 27, 28, 30, 31,
                                        32, 40, 41, 51, 52, 53, 54, 55, 56, 91, 92};
 
-constexpr bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
+using vobabasis::istZiffer;
 
 bool istTrenner(char zeichen) {
     return zeichen == ' ' || zeichen == '\\' || zeichen == '/' || zeichen == '-' || zeichen == '_';

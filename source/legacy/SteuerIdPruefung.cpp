@@ -1,5 +1,6 @@
 #include "legacy/SteuerIdPruefung.h"
 
+#include "legacy/Ziffer.h"
 #include "voba/common/Latin9.h"
 
 #include <array>
@@ -35,7 +36,7 @@ char const* const MELDUNGEN[] = {
     "Eine Ziffer mehr als 2mal vorhanden.",
 };
 
-constexpr bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
+using vobabasis::istZiffer;
 
 // One step of ISO/IEC 7064 MOD 11,10: the product (1 to 10, 10 at the start)
 // after the digit, as a table.

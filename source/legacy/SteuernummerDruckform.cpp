@@ -1,5 +1,7 @@
 #include "legacy/SteuernummerDruckform.h"
 
+#include "legacy/Ziffer.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -20,7 +22,7 @@ constexpr char const* NORDRHEIN_WESTFALEN = "bcd/fghi/jklm";
 // The Saarland form without check digit.
 constexpr char const* SAARLAND_KURZ = "cd fgh ijkl";
 
-constexpr bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
+using vobabasis::istZiffer;
 
 char const* vorlage(int land, std::string_view stnr) {
     switch (land) {

@@ -1,6 +1,7 @@
 #include "legacy/SteuernummerPruefung.h"
 
 #include "legacy/BufaNrPruefung.h"
+#include "legacy/Ziffer.h"
 #include "voba/common/Latin9.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ constexpr std::int32_t MULTIS_V2[12] = {0, 0, 512, 256, 0, 128, 64, 32, 16, 8, 4
 constexpr std::array<int, 13> UMGESTELLTE_AEMTER = {9143, 9144, 9145, 9146, 9147, 9148, 9163,
                                                      9217, 9220, 9244, 9247, 9249, 9252};
 
-constexpr bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
+using vobabasis::istZiffer;
 constexpr int ziffer(char zeichen) { return zeichen - '0'; }
 
 bool alleGleich(std::string_view text, std::size_t von, std::size_t bis, char zeichen) {
