@@ -71,16 +71,18 @@ bool wiederholungenGueltig(std::string_view id) {
     unsigned zweimal = 0;
     unsigned dreimal = 0;
     unsigned viermal = 0;
-    bool dreiInFolge = false;
+    unsigned dreiInFolge = 0;
     for (std::size_t pos = 0; pos < NUMMER_LAENGE; ++pos) {
         unsigned const bit = 1U << (id[pos] - '0');
         viermal |= dreimal & bit;
         dreimal |= zweimal & bit;
         zweimal |= einmal & bit;
         einmal |= bit;
-        if (pos >= 2) dreiInFolge |= (id[pos] == id[pos - 1]) & (id[pos] == id[pos - 2]);
+        if (pos >= 2) {
+            dreiInFolge |= static_cast<unsigned>(id[pos] == id[pos - 1]) & static_cast<unsigned>(id[pos] == id[pos - 2]);
+        }
     }
-    return std::popcount(zweimal) == 1 && viermal == 0 && !dreiInFolge;
+    return std::popcount(zweimal) == 1 && viermal == 0 && dreiInFolge == 0;
 }
 
 // The finding on repeated digits, scanning from the left: the first
