@@ -53,14 +53,39 @@ constexpr auto SCHRITT = [] {
     return tabelle;
 }();
 
+// Two steps at once, for a pair of digits 00 to 99: the chain of dependent
+// look-ups over an id is half as long.
+constexpr auto DOPPELSCHRITT = [] {
+    std::array<std::array<std::uint8_t, 100>, 11> tabelle{};
+    for (std::size_t produkt = 1; produkt <= 10; ++produkt) {
+        for (std::size_t paar = 0; paar < 100; ++paar) {
+            tabelle[produkt][paar] = SCHRITT[SCHRITT[produkt][paar / 10]][paar % 10];
+        }
+    }
+    return tabelle;
+}();
+
+int alsPruefziffer(std::size_t produkt) {
+    int const ergebnis = 11 - static_cast<int>(produkt);
+    return ergebnis == 10 ? 0 : ergebnis;
+}
+
 int pruefziffer(std::string_view ziffern) {
     std::size_t produkt = 10;
     for (char const zeichen : ziffern) {
         int const ziffer = istZiffer(zeichen) ? zeichen - '0' : 0;
         produkt = SCHRITT[produkt][static_cast<std::size_t>(ziffer)];
     }
-    int const ergebnis = 11 - static_cast<int>(produkt);
-    return ergebnis == 10 ? 0 : ergebnis;
+    return alsPruefziffer(produkt);
+}
+
+// The same over the first ten characters of an id, all of them digits.
+int pruefzifferDerNummer(std::string_view id) {
+    std::size_t produkt = 10;
+    for (std::size_t pos = 0; pos < NUMMER_LAENGE; pos += 2) {
+        produkt = DOPPELSCHRITT[produkt][static_cast<std::size_t>((id[pos] - '0') * 10 + (id[pos + 1] - '0'))];
+    }
+    return alsPruefziffer(produkt);
 }
 
 // Whether the first ten digits follow the rule on repeated digits, decided
@@ -113,7 +138,7 @@ int pruefe(std::string_view id, std::string_view testMerker, int* ergebnisZiffer
 
     if (!wiederholungenGueltig(id)) return wiederholungsBefund(id);
 
-    int const berechnet = pruefziffer(id.substr(0, NUMMER_LAENGE));
+    int const berechnet = pruefzifferDerNummer(id);
     if (ergebnisZiffer != nullptr) *ergebnisZiffer = berechnet;
     return berechnet == id[NUMMER_LAENGE] - '0' ? STEUERID_GUELTIG : STEUERID_FALSCHE_PRUEFZIFFER;
 }
