@@ -157,3 +157,32 @@ TEST(SteuerIdPruefung, AnUnterminatedIdIsReadNoFurtherThanOnePastItsLength) {
     char puffer[STEUERID_PUFFER_GROESSE];
     EXPECT_EQ(Pruefe_SteuerId(ohneEnde, puffer), vobabasis::STEUERID_FALSCHE_LAENGE);
 }
+
+TEST(SteuerIdPruefung, EveryLengthButElevenAndEveryNonDigitInEveryPlaceAreRefused) {
+    std::string const gueltig = "86095742719";
+    for (std::size_t laenge = 0; laenge <= 20; ++laenge) {
+        if (laenge == gueltig.size()) continue;
+        std::string const id = (gueltig + gueltig).substr(0, laenge);
+        EXPECT_EQ(vobabasis::checkSteuerID(id, nullptr), vobabasis::STEUERID_FALSCHE_LAENGE) << id;
+    }
+    for (std::size_t pos = 0; pos < gueltig.size(); ++pos) {
+        for (char const fremd : {' ', '/', '-', 'a', '\t', '\xe4'}) {
+            std::string id = gueltig;
+            id[pos] = fremd;
+            EXPECT_EQ(vobabasis::checkSteuerID(id, nullptr), vobabasis::STEUERID_NICHT_NUMERISCH) << id;
+        }
+    }
+}
+
+TEST(SteuerIdPruefung, DeliveredCheckDigitIsTheCheckDigitOfTheFirstTenDigits) {
+    // Ids of every shape the rule admits, with every last digit.
+    for (char const* nummer : {"8609574271", "4703689281", "1234567899", "2576813141", "1213145678", "9876543219"}) {
+        int const erwartet = vobabasis::calcPruefzifferSteuerID(nummer);
+        for (char letzte = '0'; letzte <= '9'; ++letzte) {
+            int pz = UNBERUEHRT;
+            int const ergebnis = vobabasis::checkSteuerID(std::string(nummer) + letzte, &pz);
+            EXPECT_EQ(pz, erwartet) << nummer;
+            EXPECT_EQ(ergebnis == vobabasis::STEUERID_GUELTIG, letzte - '0' == erwartet) << nummer << letzte;
+        }
+    }
+}

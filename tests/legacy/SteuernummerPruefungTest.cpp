@@ -225,3 +225,21 @@ TEST(SteuernummerPruefung, AnUnterminatedNumberIsReadNoFurtherThanOnePastItsLeng
     char const ohneEnde[14] = {'9', '1', '8', '1', '0', '8', '1', '5', '0', '8', '1', '5', '5', '5'};
     EXPECT_EQ(Pruefe_Steuernummer_no_info(ohneEnde), STEUERNUMMER_UNGUELTIG);
 }
+
+TEST(SteuernummerPruefung, EveryLengthButThirteenAndEveryNonDigitInEveryPlaceAreRefused) {
+    std::string const gueltig = "9181081508155";
+    for (std::size_t laenge = 0; laenge <= 20; ++laenge) {
+        if (laenge == gueltig.size()) continue;
+        std::string const nummer = (gueltig + gueltig).substr(0, laenge);
+        EXPECT_EQ(pruefe(nummer.c_str()).erste, " Steuernummer ist nicht 13 Stellen lang !") << nummer;
+    }
+    for (std::size_t pos = 0; pos < gueltig.size(); ++pos) {
+        for (char const fremd : {' ', '/', '-', '_', '\\', 'a', '\xe4'}) {
+            std::string nummer = gueltig;
+            nummer[pos] = fremd;
+            Befund const befund = pruefe(nummer.c_str());
+            EXPECT_EQ(befund.ergebnis, STEUERNUMMER_UNGUELTIG) << nummer;
+            EXPECT_EQ(befund.erste, "Noch nicht ermittelt. Steuernummer enthaelt nicht nur Ziffern !") << nummer;
+        }
+    }
+}
