@@ -71,6 +71,13 @@ TEST(SteuernummerPruefung, OfficialExamplesOfEveryLandAreValidAndAnyOtherLastDig
     }
 }
 
+TEST(SteuernummerPruefung, OfficialExamplesOnOfficesOutsideTheDirectoryAreRefusedForTheirOffice) {
+    // Hamburg 2202, Sachsen 3201 and Sachsen-Anhalt 3101 are not in today's directory.
+    for (char const* steuernummer : {"2202081508156", "3201012312340", "3101081508154"}) {
+        EXPECT_EQ(pruefe(steuernummer).erste, "Noch nicht ermittelt.  Ungueltige Bundesfinanzamtsnummer !") << steuernummer;
+    }
+}
+
 TEST(SteuernummerPruefung, SaxonyAndSaxonyAnhaltWeighLikeBrandenburg) {
     for (char const* steuernummer : {"3202012312348", "3102081508151"}) {
         Befund const befund = pruefe(steuernummer);
