@@ -36,8 +36,6 @@ char const* const MELDUNGEN[] = {
     "Eine Ziffer mehr als 2mal vorhanden.",
 };
 
-using vobabasis::istZiffer;
-
 // One step of ISO/IEC 7064 MOD 11,10: the product (1 to 10, 10 at the start)
 // after the digit, as a table.
 constexpr auto SCHRITT = [] {
