@@ -4,7 +4,6 @@
 #include "voba/common/Latin9.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -51,13 +50,15 @@ constexpr auto SCHRITT = [] {
     return tabelle;
 }();
 
-// Two steps at once, for a pair of digits 00 to 99: the chain of dependent
-// look-ups over an id is half as long.
+// Two steps at once, for a pair of digits 00 to 99, so the chain of
+// dependent look-ups over an id is half as long. Entry 100 * produkt + paar
+// holds 100 times the next product, ready to be added to the next pair.
 constexpr auto DOPPELSCHRITT = [] {
-    std::array<std::array<std::uint8_t, 100>, 11> tabelle{};
+    std::array<std::uint16_t, 1100> tabelle{};
     for (std::size_t produkt = 1; produkt <= 10; ++produkt) {
         for (std::size_t paar = 0; paar < 100; ++paar) {
-            tabelle[produkt][paar] = SCHRITT[SCHRITT[produkt][paar / 10]][paar % 10];
+            tabelle[100 * produkt + paar] =
+                static_cast<std::uint16_t>(100 * SCHRITT[SCHRITT[produkt][paar / 10]][paar % 10]);
         }
     }
     return tabelle;
@@ -79,11 +80,11 @@ int pruefziffer(std::string_view ziffern) {
 
 // The same over the first ten characters of an id, all of them digits.
 int pruefzifferDerNummer(std::string_view id) {
-    std::size_t produkt = 10;
+    std::size_t zeile = 100 * 10;
     for (std::size_t pos = 0; pos < NUMMER_LAENGE; pos += 2) {
-        produkt = DOPPELSCHRITT[produkt][static_cast<std::size_t>((id[pos] - '0') * 10 + (id[pos + 1] - '0'))];
+        zeile = DOPPELSCHRITT[zeile + static_cast<std::size_t>((id[pos] - '0') * 10 + (id[pos + 1] - '0'))];
     }
-    return alsPruefziffer(produkt);
+    return alsPruefziffer(zeile / 100);
 }
 
 // Whether the first ten digits follow the rule on repeated digits, decided
@@ -105,7 +106,8 @@ bool wiederholungenGueltig(std::string_view id) {
             dreiInFolge |= static_cast<unsigned>(id[pos] == id[pos - 1]) & static_cast<unsigned>(id[pos] == id[pos - 2]);
         }
     }
-    return std::popcount(zweimal) == 1 && viermal == 0 && dreiInFolge == 0;
+    bool const genauEinerDoppelt = zweimal != 0 && (zweimal & (zweimal - 1)) == 0;
+    return genauEinerDoppelt && viermal == 0 && dreiInFolge == 0;
 }
 
 // The finding on repeated digits, scanning from the left: the first
