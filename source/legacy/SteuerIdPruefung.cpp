@@ -23,8 +23,8 @@ constexpr std::size_t MERKER_LAENGE_GRENZE = 10;
 constexpr std::string_view TEST_MERKER_1 = "700000001";
 constexpr std::string_view TEST_MERKER_4 = "700000004";
 
-char const* const MELDUNG_UNBEKANNT = "Unbekannter Fehler";
-char const* const MELDUNGEN[] = {
+constexpr std::string_view MELDUNG_UNBEKANNT = "Unbekannter Fehler";
+constexpr std::string_view MELDUNGEN[] = {
     "",
     "SteuerId nicht im numerischen Format.",
     "Ungueltige Laenge der SteuerId.",
@@ -143,6 +143,33 @@ int pruefe(std::string_view id, std::string_view testMerker, int* ergebnisZiffer
     return berechnet == id[NUMMER_LAENGE] - '0' ? STEUERID_GUELTIG : STEUERID_FALSCHE_PRUEFZIFFER;
 }
 
+std::string_view meldung(int ergebnis) {
+    if (ergebnis < STEUERID_NICHT_NUMERISCH || ergebnis > STEUERID_ZIFFER_ZU_OFT) return MELDUNG_UNBEKANNT;
+    return MELDUNGEN[ergebnis];
+}
+
+// The plain check: the id and the marker read with their bounds, the check
+// digit or the message written when it fits.
+short pruefeInPuffer(char const* id, char const* testMerker, char* ausgabe, std::size_t groesse) {
+    if (id == nullptr || ausgabe == nullptr) return STEUERID_ABGEWIESEN;
+    std::string_view const idText(id, strnlen(id, ID_LAENGE_GRENZE));
+    std::string_view const merker =
+        testMerker == nullptr ? std::string_view() : std::string_view(testMerker, strnlen(testMerker, MERKER_LAENGE_GRENZE));
+
+    int pruefziffer = 0;
+    int const ergebnis = pruefe(idText, merker, &pruefziffer);
+    if (ergebnis == STEUERID_GUELTIG) {
+        if (groesse < 2) return STEUERID_ABGEWIESEN;
+        ausgabe[0] = static_cast<char>('0' + pruefziffer);
+        ausgabe[1] = '\0';
+        return static_cast<short>(STEUERID_GUELTIG);
+    }
+    std::string_view const text = meldung(ergebnis);
+    if (text.size() >= groesse) return STEUERID_ABGEWIESEN;
+    std::memcpy(ausgabe, text.data(), text.size() + 1);
+    return static_cast<short>(ergebnis);
+}
+
 }  // namespace
 
 namespace vobabasis {
@@ -157,40 +184,18 @@ int calcPruefzifferSteuerID(voba::VobaString const& ziffern) { return pruefziffe
 
 voba::VobaString formatSteuerId(voba::VobaString const& id) { return id; }
 
-char const* steuerIdMeldung(int ergebnis) {
-    if (ergebnis < STEUERID_NICHT_NUMERISCH || ergebnis > STEUERID_ZIFFER_ZU_OFT) return MELDUNG_UNBEKANNT;
-    return MELDUNGEN[ergebnis];
-}
+char const* steuerIdMeldung(int ergebnis) { return meldung(ergebnis).data(); }
 
 }  // namespace vobabasis
 
 short Pruefe_SteuerId_TestMerker_n(char const* id, char const* testMerker, char* ausgabe, std::size_t groesse) {
-    if (id == nullptr || ausgabe == nullptr) return STEUERID_ABGEWIESEN;
-    std::string_view const idText(id, strnlen(id, ID_LAENGE_GRENZE));
-    std::string_view const merker =
-        testMerker == nullptr ? std::string_view() : std::string_view(testMerker, strnlen(testMerker, MERKER_LAENGE_GRENZE));
-
-    int pruefziffer = 0;
-    int const ergebnis = pruefe(idText, merker, &pruefziffer);
-    if (ergebnis == vobabasis::STEUERID_GUELTIG) {
-        if (groesse < 2) return STEUERID_ABGEWIESEN;
-        ausgabe[0] = static_cast<char>('0' + pruefziffer);
-        ausgabe[1] = '\0';
-        return static_cast<short>(vobabasis::STEUERID_GUELTIG);
-    }
-    char const* const text = vobabasis::steuerIdMeldung(ergebnis);
-    std::size_t const laenge = std::strlen(text);
-    if (laenge >= groesse) return STEUERID_ABGEWIESEN;
-    std::memcpy(ausgabe, text, laenge + 1);
-    return static_cast<short>(ergebnis);
+    return pruefeInPuffer(id, testMerker, ausgabe, groesse);
 }
 
-short Pruefe_SteuerId_n(char const* id, char* ausgabe, std::size_t groesse) {
-    return Pruefe_SteuerId_TestMerker_n(id, "", ausgabe, groesse);
-}
+short Pruefe_SteuerId_n(char const* id, char* ausgabe, std::size_t groesse) { return pruefeInPuffer(id, "", ausgabe, groesse); }
 
 short Pruefe_SteuerId_TestMerker(char const* id, char const* testMerker, char* ausgabe) {
-    return Pruefe_SteuerId_TestMerker_n(id, testMerker, ausgabe, STEUERID_PUFFER_GROESSE);
+    return pruefeInPuffer(id, testMerker, ausgabe, STEUERID_PUFFER_GROESSE);
 }
 
-short Pruefe_SteuerId(char const* id, char* ausgabe) { return Pruefe_SteuerId_TestMerker(id, "", ausgabe); }
+short Pruefe_SteuerId(char const* id, char* ausgabe) { return pruefeInPuffer(id, "", ausgabe, STEUERID_PUFFER_GROESSE); }
