@@ -13,18 +13,21 @@
 // The map owns its nodes with their keys and values; it never deletes what a
 // pointer value points to. Nodes are never copied or moved when the map
 // grows, so references to elements stay valid; an insert that grows the map
-// invalidates iterators.
+// invalidates iterators. Each node keeps its key's hash, so growth hashes no
+// key again and a look-up compares keys only where the hashes agree.
 #pragma once
 
 #include "voba/common/VobaHash.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -122,12 +125,14 @@ public:
     }
 
     iterator find(Key const& key) {
-        std::size_t const b = bucketVon(key);
-        return iterator(this, b, suchen(b, key));
+        HashWert const hash = hashVon(key);
+        std::size_t const b = bucketVon(hash, buckets.size());
+        return iterator(this, b, suchen(b, hash, key));
     }
     const_iterator find(Key const& key) const {
-        std::size_t const b = bucketVon(key);
-        return const_iterator(this, b, suchen(b, key));
+        HashWert const hash = hashVon(key);
+        std::size_t const b = bucketVon(hash, buckets.size());
+        return const_iterator(this, b, suchen(b, hash, key));
     }
 
     iterator begin() { return abBucket<false>(0); }
@@ -155,11 +160,14 @@ public:
     }
 
 private:
+    using HashWert = std::invoke_result_t<Hash const&, Key const&>;
+
     struct Node {
         template <class... Args>
-        explicit Node(Args&&... args) : paar(std::forward<Args>(args)...) {}
+        explicit Node(HashWert hash, Args&&... args) : hash(hash), paar(std::forward<Args>(args)...) {}
 
         Node* next = nullptr;
+        HashWert hash;
         value_type paar;
     };
 
@@ -167,11 +175,21 @@ private:
     using NodeTraits = std::allocator_traits<NodeAlloc>;
     using BucketAlloc = typename std::allocator_traits<Alloc>::template rebind_alloc<Node*>;
 
-    std::size_t bucketVon(Key const& key) const { return static_cast<std::size_t>(hashFunktion(key)) % buckets.size(); }
+    HashWert hashVon(Key const& key) const { return hashFunktion(key); }
 
-    Node* suchen(std::size_t bucket, Key const& key) const {
+    // The hash modulo the bucket count, in 32 bits for a 32-bit hash (every
+    // listed count fits): the same value as in 64 bits, at less cost.
+    static std::size_t bucketVon(HashWert hash, std::size_t anzahlBuckets) {
+        if constexpr (std::is_unsigned_v<HashWert> && sizeof(HashWert) == sizeof(std::uint32_t)) {
+            return hash % static_cast<std::uint32_t>(anzahlBuckets);
+        } else {
+            return static_cast<std::size_t>(hash) % anzahlBuckets;
+        }
+    }
+
+    Node* suchen(std::size_t bucket, HashWert hash, Key const& key) const {
         for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
-            if (gleich(node->paar.first, key)) return node;
+            if (node->hash == hash && gleich(node->paar.first, key)) return node;
         }
         return nullptr;
     }
@@ -179,11 +197,12 @@ private:
     template <class... Args>
     std::pair<iterator, bool> einfuegen(Key const& key, Args&&... args) {
         wachsen(anzahl + 1);
-        std::size_t const b = bucketVon(key);
-        if (Node* const vorhanden = suchen(b, key)) return {iterator(this, b, vorhanden), false};
+        HashWert const hash = hashVon(key);
+        std::size_t const b = bucketVon(hash, buckets.size());
+        if (Node* const vorhanden = suchen(b, hash, key)) return {iterator(this, b, vorhanden), false};
         Node* const node = NodeTraits::allocate(nodeAlloc, 1);
         try {
-            NodeTraits::construct(nodeAlloc, node, std::forward<Args>(args)...);
+            NodeTraits::construct(nodeAlloc, node, hash, std::forward<Args>(args)...);
         } catch (...) {
             NodeTraits::deallocate(nodeAlloc, node, 1);
             throw;
@@ -204,7 +223,7 @@ private:
             while (kopf != nullptr) {
                 Node* const node = kopf;
                 kopf = node->next;
-                std::size_t const ziel = static_cast<std::size_t>(hashFunktion(node->paar.first)) % neu;
+                std::size_t const ziel = bucketVon(node->hash, neu);
                 node->next = neueBuckets[ziel];
                 neueBuckets[ziel] = node;
             }

@@ -69,7 +69,7 @@ TEST_F(SpeicherTest, ExistenceReadsZeroAsAnyFormAndRowOneAndUsbZeroOfAUsbFieldAs
         {0, "T", 0, 0, true},       {0, "T", ALLE, ALLE, true}, {0, "T", 1, 0, false}, {0, "T", 1, 2, true},
         {0, "T", 2, 0, true},       {1, "T", 0, 0, false},      {0, "P", 1, 2, true},  {0, "P", 1, 5, true},
         {ALLE, "P", 1, 5, true},    {2, "P", 1, 5, false},      {3, "P", 0, 5, true},  {0, "fehlt", 0, 0, false},
-        {ALLE, "T", 0, 0, false},
+        {ALLE, "T", 0, 0, false},   {0, "T", 70000, 1, false},  {70000, "T", 1, 1, false},
     };
     for (Fall const& fall : faelle) {
         EXPECT_EQ(speicher->existiertFeld(fall.usb, fall.id, fall.lfNr, fall.zeile), fall.existiert)
@@ -85,6 +85,7 @@ TEST_F(SpeicherTest, ExistenceOfAKeyAsksWithUsbZeroAndZeroReadAsOne) {
     EXPECT_FALSE(speicher->existiertFeld(key("T", 0, 0, 0)));
     EXPECT_TRUE(speicher->existiertFeld(key("T", 5, 1, 2)));
     EXPECT_FALSE(speicher->existiertFeld(static_cast<char const*>(nullptr), 1, 1));
+    EXPECT_FALSE(speicher->existiertFeld(0, static_cast<char const*>(nullptr), 1, 2));
     EXPECT_TRUE(speicher->existiertFeld(0, "T", 1, 2));
 }
 

@@ -240,9 +240,9 @@ TEST(FinanzamtData, TestListIsTheTestTrainingAndAcceptanceOffices) {
         int bis;
     };
     std::vector<Lauf> const laeufe = {
-        {1096, 1099}, {1140, 1140}, {1194, 1198}, {2138, 2139}, {2375, 2379}, {2388, 2388}, {2497, 2497},
+        {1096, 1099}, {1140, 1140}, {1194, 1198}, {2138, 2139}, {2293, 2293}, {2375, 2379}, {2388, 2388}, {2497, 2497},
         {2653, 2653}, {2655, 2655}, {2657, 2658}, {2670, 2670}, {2678, 2678}, {2680, 2681}, {2683, 2684},
-        {2689, 2690}, {2692, 2695}, {2697, 2698}, {2749, 2749}, {2866, 2868}, {2872, 2873}, {2875, 2875},
+        {2689, 2690}, {2692, 2695}, {2697, 2698}, {2749, 2749}, {2799, 2799}, {2866, 2868}, {2872, 2873}, {2875, 2875},
         {3093, 3094}, {3096, 3098}, {3196, 3196}, {3198, 3198}, {3247, 3248}, {4097, 4098}, {4198, 4198},
         {5192, 5192}, {5400, 5424}, {5500, 5519}, {5600, 5624}, {9172, 9173}, {9179, 9180}, {9186, 9186},
         {9197, 9199}, {9282, 9283}, {9296, 9296}, {9299, 9299}};
@@ -256,7 +256,7 @@ TEST(FinanzamtData, TestListIsTheTestTrainingAndAcceptanceOffices) {
         {9299, "Finanzamt Test-FA OFD Nbg."},
     };
     Soll const land[] = {
-        {10, "Saarland"},      {11, "Berlin"},        {21, "Schleswig-Holstein"},     {23, "Niedersachsen"},
+        {10, "Saarland"},      {11, "Berlin"},        {21, "Schleswig-Holstein"},     {22, "Hamburg"},      {23, "Niedersachsen"},
         {24, "Bremen"},        {26, "Hessen"},        {27, "Rheinland-Pfalz"},        {28, "Baden-Württemberg"_latin9},
         {30, "Brandenburg"},   {31, "Sachsen-Anhalt"}, {32, "Sachsen"},               {40, "Mecklenburg-Vorpommern"},
         {41, "Thüringen"_latin9}, {91, "Bayern"},     {92, "Bayern"}};
@@ -275,7 +275,7 @@ TEST(FinanzamtData, TestListIsTheTestTrainingAndAcceptanceOffices) {
             }
         }
     }
-    ASSERT_EQ(erwartet.size(), 139U);
+    ASSERT_EQ(erwartet.size(), 141U);
     std::vector<Eintrag> const testListe = eintraege(voba::finanzaemter::getFATestList());
     EXPECT_EQ(testListe, erwartet);
     EXPECT_EQ(testListe.front(), (Eintrag{1096, "Testfinanzamt Saarland"}));

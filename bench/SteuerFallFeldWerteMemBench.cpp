@@ -1,0 +1,248 @@
+// Puts, reads and walks of the in-memory field value store against a plain
+// std::unordered_map<FeldSchluessel, VobaString> holding the same values.
+// 1,000 fields of the number format 'N' (field information registered
+// in-process) take the values; a shape gives their USB numbers, form running
+// numbers and rows.
+#include "voba/common/FeldSchluessel.h"
+#include "voba/common/Unterfallarten.h"
+#include "voba/data/SteuerFallFeldWerteMem.h"
+#include "voba/service/FeldInfoDatenService.h"
+#include "vobaplugin/VobaErweiterungsManager.h"
+#include "vobaplugin/VobaServiceErweiterung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using voba::VobaString;
+using PlainMap = std::unordered_map<FeldSchluessel, VobaString, FeldSchluessel>;
+
+// Every field is a number field of a form without USB numbers.
+class BenchFeldInfo : public voba::service::FeldInfoDatenService {
+public:
+    bool getFormat(Unterfallart const&, Veranlagungszeitraum const&, VobaString const&, FeldFormat& format) override {
+        format = FeldFormat('N');
+        return true;
+    }
+    bool getKennzahlMetaInformationen(Unterfallart const&, Veranlagungszeitraum const&, FeldSchluessel const&,
+                                      voba::data::KennzahlMetaInformation&) override {
+        return false;
+    }
+    bool existertFeldkennung(Unterfallart const&, Veranlagungszeitraum const&, VobaString const&) override {
+        return true;
+    }
+    std::list<voba::common::Formular> getFormularReihenfolge(Unterfallart const&, Veranlagungszeitraum const&) override {
+        return {};
+    }
+    bool getFormularZuFeldkennung(Unterfallart const& art, Veranlagungszeitraum const& zeitraum, VobaString const&,
+                                  voba::common::Formular& formular) override {
+        formular = voba::common::Formular(zeitraum, art, "ESt1A", 1, 99, 0);
+        return true;
+    }
+};
+
+class BenchErweiterung : public VobaFeldInfoDatenServiceErweiterung {
+public:
+    Service* holeService() override { return &feldInfo; }
+    void release(Service*) override {}
+
+    BenchFeldInfo feldInfo;
+};
+
+SteuerFallId const& identitaet() {
+    static BenchErweiterung erweiterung;
+    static bool const registriert = [] {
+        VobaErweiterungsManager::getInstanz()->registriere(&erweiterung, voba::unterfallarten::UST, 2009, 2009);
+        return true;
+    }();
+    static SteuerFallId const id{SteuerId{"1", "", ""}, voba::unterfallarten::UST, Veranlagungszeitraum(2009, "YYYY")};
+    benchmark::DoNotOptimize(registriert);
+    return id;
+}
+
+// The keys of `anzahl` values over 1,000 fields: `proFeld` values a field,
+// either all rows of form 1 at USB 0 ("flat") or spread over USB numbers,
+// form running numbers and rows ("spread": 1/5/20 of the values per field).
+std::vector<FeldSchluessel> schluessel(std::size_t anzahl, bool verteilt) {
+    std::size_t const proFeld = anzahl / 1000;
+    std::vector<FeldSchluessel> keys;
+    keys.reserve(anzahl);
+    for (std::size_t wert = 0; wert < proFeld; ++wert) {
+        for (std::size_t feld = 0; feld < 1000; ++feld) {
+            VobaString const id = std::to_string(100000 + feld * 37);
+            if (!verteilt) {
+                keys.emplace_back(0, id, 1, static_cast<std::uint32_t>(wert + 1));
+            } else {
+                std::size_t const zeilen = std::max<std::size_t>(proFeld / 20, 1);
+                std::size_t const vordrucke = 4;
+                auto const zeile = static_cast<std::uint32_t>(wert % zeilen + 1);
+                auto const lfNr = static_cast<std::uint32_t>(wert / zeilen % vordrucke + 1);
+                auto const usb = static_cast<std::uint32_t>(wert / zeilen / vordrucke + 1);
+                keys.emplace_back(usb, id, lfNr, zeile);
+            }
+        }
+    }
+    return keys;
+}
+
+std::vector<FeldSchluessel> const& keysFuer(benchmark::State const& state) {
+    static std::vector<FeldSchluessel> flach100k = schluessel(100000, false);
+    static std::vector<FeldSchluessel> verteilt100k = schluessel(100000, true);
+    static std::vector<FeldSchluessel> verteilt10k = schluessel(10000, true);
+    static std::vector<FeldSchluessel> verteilt1m = schluessel(1000000, true);
+    switch (state.range(0)) {
+        case 0: return flach100k;
+        case 1: return verteilt100k;
+        case 2: return verteilt10k;
+        default: return verteilt1m;
+    }
+}
+
+std::vector<VobaNumber> const& zahlen() {
+    static std::vector<VobaNumber> const alle = [] {
+        std::vector<VobaNumber> z;
+        for (int i = 0; i < 1000; ++i) z.emplace_back(i * 7 + 1);
+        return z;
+    }();
+    return alle;
+}
+
+std::vector<VobaString> const& texte() {
+    static std::vector<VobaString> const alle = [] {
+        std::vector<VobaString> t;
+        for (VobaNumber const& zahl : zahlen()) t.push_back(zahl.toString());
+        return t;
+    }();
+    return alle;
+}
+
+void fuelle(SteuerFallFeldWerteMem& speicher, std::vector<FeldSchluessel> const& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) speicher.put(keys[i], texte()[i % 1000], false);
+}
+
+void fuelle(PlainMap& map, std::vector<FeldSchluessel> const& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], texte()[i % 1000]);
+}
+
+void storeTextPut(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    for (auto _ : state) {
+        SteuerFallFeldWerteMem speicher(identitaet());
+        fuelle(speicher, keys);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void mapTextPut(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    for (auto _ : state) {
+        PlainMap map;
+        fuelle(map, keys);
+        benchmark::DoNotOptimize(map.size());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+// The map takes the text that the store makes of the number.
+void storeNumberPut(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    for (auto _ : state) {
+        SteuerFallFeldWerteMem speicher(identitaet());
+        for (std::size_t i = 0; i < keys.size(); ++i) speicher.put(keys[i], zahlen()[i % 1000], false);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void mapNumberPut(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    for (auto _ : state) {
+        PlainMap map;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            map.emplace(keys[i], zahlen()[i % 1000].toString(0, false, VobaNumber::KAUFMAENNISCH));
+        }
+        benchmark::DoNotOptimize(map.size());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void storeRead(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    SteuerFallFeldWerteMem speicher(identitaet());
+    fuelle(speicher, keys);
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        bool gefunden = false;
+        for (FeldSchluessel const& key : keys) {
+            laenge += speicher.getWert(gefunden, key.usb, key.Feldkennung, key.lfdNrVordruck, key.mzi).size();
+        }
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void mapRead(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    PlainMap map;
+    fuelle(map, keys);
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (FeldSchluessel const& key : keys) laenge += map.find(key)->second.size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void storeValueWalk(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    SteuerFallFeldWerteMem speicher(identitaet());
+    fuelle(speicher, keys);
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (auto* it = speicher.getFeldWerteIterator(); it->isGueltig(); it->next()) laenge += it->getWert().size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void storeNameWalk(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    SteuerFallFeldWerteMem speicher(identitaet());
+    fuelle(speicher, keys);
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (auto* it = speicher.getFeldNamenIterator(); it->isGueltig(); it->next()) laenge += it->getFeldName().size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 1000));
+}
+
+void mapWalk(benchmark::State& state) {
+    auto const& keys = keysFuer(state);
+    PlainMap map;
+    fuelle(map, keys);
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (auto const& [key, wert] : map) laenge += VobaString(wert).size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+}  // namespace
+
+// Argument: 0 = 100,000 values flat, 1 = 100,000 spread, 2 = 10,000 spread, 3 = 1,000,000 spread.
+BENCHMARK(storeTextPut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapTextPut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(storeNumberPut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapNumberPut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(storeRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(storeValueWalk)->Arg(2)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapWalk)->Arg(2)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(storeNameWalk)->Arg(1)->Unit(benchmark::kMicrosecond);
