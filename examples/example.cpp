@@ -2,8 +2,8 @@
 // prints what the library makes of them, shows the field information and
 // the print template that the installed sample plug-in gives for the
 // income-tax declaration 2024 (scripts/run-example.sh points the library at
-// the build's plug-ins and a home directory that holds the template), and
-// checks two such declarations through the master validation service: the
+// the build's plug-ins and a home directory that holds the template), fills
+// such a declaration through the case factory, and checks two declarations through the master validation service: the
 // formal check of the library, then the plug-in's plausibility rules.
 #include "voba/chk/PruefErgebnis.h"
 #include "voba/chk/PruefErgebnisFactory.h"
@@ -18,6 +18,8 @@
 #include "voba/common/VobaException.h"
 #include "voba/common/VobaRuntime.h"
 #include "voba/data/KennzahlMetaInformation.h"
+#include "voba/data/SteuerFallFeldWerteIterator.h"
+#include "voba/data/VobaErklSteuerFall.h"
 #include "voba/data/VobaSteuerFallFactory.h"
 #include "voba/print/VobaPrintXMLService.h"
 #include "voba/service/VobaServiceFactory.h"
@@ -113,6 +115,50 @@ void pruefe(voba::data::VobaSteuerFallBase& fall) {
                 alsUtf8(ergebnis->getText(PruefErgebnis::VOBA_PRUEFERGEBNIS_TEXT_PSL)).c_str());
 }
 
+void zeigePut(char const* feldkennung, char const* wie, bool angenommen) {
+    std::printf("  put %s (%s): %s\n", feldkennung, wie, angenommen ? "angenommen" : "abgelehnt");
+}
+
+void zeigeSteuerfall() {
+    using namespace voba::data;
+    VobaSteuerFallFactory* const factory = VobaSteuerFallFactory::getFactory();
+    SteuerFallId const id{SteuerId{"2181508150", "", ""}, voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY")};
+    auto* const fall = dynamic_cast<VobaErklSteuerFall*>(factory->createSteuerFall(STEUERFALL_ERKLAERUNG, id));
+    if (fall == nullptr) {
+        std::printf("Keine Erklaerung angelegt.\n");
+        return;
+    }
+    fall->setHersteller("74931");
+    fall->setTestmerker("700000004");
+    fall->setVorgang("send-Auth");
+    fall->setFinanzamt(2181);
+    fall->setErstellungsZeitpunkt(VobaDate(2025, 5, 31, 10, 30, 0));
+    std::printf("Erklaerung ESt 2024 (Telenummer %s, %d Steuerfall):\n", fall->getTelenummer().c_str(),
+                factory->getSteuerfallAnzahl());
+    auto const schluessel = [](char const* feldkennung, std::uint32_t usb = 0) {
+        return FeldSchluessel(usb, feldkennung, 1, 1);
+    };
+    zeigePut("0100101", "Text", fall->put(schluessel("0100101"), voba::VobaString("Erika"), true));
+    zeigePut("0100201", "Text", fall->put(schluessel("0100201"), voba::VobaString("Mustermann"), true));
+    zeigePut("0100401", "Text", fall->put(schluessel("0100401"), voba::VobaString("01.01.1980"), true));
+    zeigePut("0200201", "Zahl 45000,50 mit privater Kennnummer",
+             fall->put(schluessel("0200201", 1), VobaNumber(voba::VobaString("45000,50")), "P-110", true));
+    zeigePut("0500401", "Zahl 13, Format K erlaubt 1 bis 12",
+             fall->put(schluessel("0500401", 2), VobaNumber(13), true));
+    zeigePut("0100012", "Text, Merkfeld Belege", fall->put(schluessel("0100012"), voba::VobaString("1"), true));
+    std::printf("  Flags %d: signiert %s, Belege %s, Bescheidempfaenger %s\n", fall->getFlags(),
+                fall->istSigniert() ? "ja" : "nein", fall->hatBelege() ? "ja" : "nein",
+                fall->istBescheidEmpfaenger() ? "ja" : "nein");
+    std::printf("  Werte:\n");
+    for (SteuerFallFeldWerteIterator* it = fall->getFeldWerteIterator(); it->isGueltig(); it->next()) {
+        FeldSchluessel const feld = it->getFeldSchluessel();
+        std::printf("    %-16s %-12s private Kennnummer \"%s\"\n", feld.toString().c_str(), it->getWert().c_str(),
+                    fall->getPrivateKennnummer(feld).c_str());
+    }
+    factory->releaseSteuerFall(fall);
+    std::printf("  freigegeben, %d Steuerfaelle\n", factory->getSteuerfallAnzahl());
+}
+
 // A declaration of income tax 2024 with a header that the formal check accepts.
 voba::data::VobaSteuerFallBase* neueErklaerung(char const* steuernummer) {
     using namespace voba::data;
@@ -197,6 +243,7 @@ int main() {
     std::printf("Betriebsmodus: %d\n", voba::common::VobaRuntime::getRuntime()->getBetriebsModus());
     zeigeFeldinformation();
     zeigeDruckvorlagen();
+    zeigeSteuerfall();
     pruefeSteuerfaelle();
     return 0;
 }
