@@ -32,11 +32,6 @@ void pruefeEds(std::string const& alt, std::string const& neu, std::size_t stell
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    voba::fuzz::ohneLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t groesse) {
     if (groesse == 0) return 0;
     std::string const alt(reinterpret_cast<char const*>(daten + 1), strnlen(reinterpret_cast<char const*>(daten + 1), groesse - 1));

@@ -83,11 +83,6 @@ void pruefeZahlformate(VobaString const& wert) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    voba::fuzz::ohneLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t groesse) {
     std::vector<VobaString> const zeilen = voba::fuzz::zeilen(daten, groesse, 2);
     VobaString const& wert = zeilen[0];

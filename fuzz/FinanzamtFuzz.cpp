@@ -66,11 +66,6 @@ void pruefeNummer(std::int32_t nummer) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    voba::fuzz::ohneLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t groesse) {
     std::vector<VobaString> const zeilen = voba::fuzz::zeilen(daten, groesse, 2);
     pruefeText(zeilen[0]);

@@ -1,6 +1,6 @@
 // What every fuzz target shares: the input split into lines, numbers read
-// from a line, and the check of a rule that must hold, which stops the run
-// so that libFuzzer keeps the input as a finding.
+// from a line, the check of a rule that must hold, which stops the run so
+// that libFuzzer keeps the input as a finding, and logging switched off.
 #pragma once
 
 #include "voba/common/VobaString.h"
@@ -47,13 +47,14 @@ std::optional<T> zahl(std::string_view text) {
     return wert;
 }
 
-// Logging off: the targets test the library's answers, and log output
-// would only slow them down.
-inline void ohneLog() {
+// Logging off, for every target as it loads: the targets test the
+// library's answers, and log output would only slow them down.
+inline bool const ohneLog = [] {
     for (char const* kategorie : {"voba", "vobabasis", "vobadata", "vobaplugin",
                                   "voba::service::impl::VobaMasterDatenServiceImpl"}) {
         Logger::setLevel(kategorie, LogLevel::Off);
     }
-}
+    return true;
+}();
 
 }  // namespace voba::fuzz

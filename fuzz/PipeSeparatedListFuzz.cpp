@@ -12,11 +12,6 @@
 using voba::VobaString;
 using voba::fuzz::pruefe;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    voba::fuzz::ohneLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t groesse) {
     VobaString const text(std::string(reinterpret_cast<char const*>(daten), groesse));
     PipeSeparatedList liste(text);

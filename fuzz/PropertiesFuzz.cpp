@@ -60,7 +60,6 @@ void pruefeDatei(char const* name, std::vector<std::pair<VobaString, VobaString>
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    voba::fuzz::ohneLog();
     // In memory where the machine has it: every save syncs its file.
     std::error_code error;
     std::filesystem::path const basis =

@@ -67,11 +67,6 @@ void pruefeVordruckId(VobaString const& text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    voba::fuzz::ohneLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t groesse) {
     for (VobaString const& zeile : voba::fuzz::zeilen(daten, groesse, 16)) {
         pruefeUnterfallart(zeile);

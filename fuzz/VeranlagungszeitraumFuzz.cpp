@@ -92,11 +92,6 @@ void ausZahl(int wert, char const* form) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    voba::fuzz::ohneLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t groesse) {
     std::vector<VobaString> const zeilen = voba::fuzz::zeilen(daten, groesse, 3);
     VobaString const eigenesMuster = zeilen[0];
