@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,6 +54,29 @@ TEST(FileUtil, FailuresAreReportedNotCrashed) {
     EXPECT_FALSE(writeString2File(concatPath(VobaString(home.path().string()), "kein/ordner"), "x"));
     EXPECT_FALSE(writeBinary2File(concatPath(VobaString(home.path().string()), "neg"), nullptr, -1));
     EXPECT_FALSE(appendBinary2File(concatPath(VobaString(home.path().string()), "null"), nullptr, 3));
+}
+
+TEST(FileUtil, AtomicReplaceWritesNewFilesAndFollowsLinks) {
+    voba::test::TempHome const home;
+    auto const pfad = [&](char const* name) { return VobaString((home.path() / name).string()); };
+    ASSERT_TRUE(replaceFileAtomically(pfad("neu.ini"), "[A]\r\n"));
+    EXPECT_EQ(home.lese("neu.ini"), "[A]\r\n");
+    EXPECT_EQ(std::filesystem::status(home.path() / "neu.ini").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+
+    std::filesystem::create_symlink("neu.ini", home.path() / "link.ini");
+    ASSERT_TRUE(replaceFileAtomically(pfad("link.ini"), "[B]\r\n"));
+    EXPECT_TRUE(std::filesystem::is_symlink(home.path() / "link.ini"));
+    EXPECT_EQ(home.lese("neu.ini"), "[B]\r\n");
+
+    EXPECT_FALSE(replaceFileAtomically(pfad("fehlt/x.ini"), "x"));
+    std::vector<std::string> namen;
+    for (auto const& eintrag : std::filesystem::directory_iterator(home.path())) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"link.ini", "neu.ini"}));
 }
 
 TEST(DirReader, ListsMatchingFilesInByteOrderWithoutDirectories) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 using voba::VobaString;
 using namespace voba::literals;
@@ -65,8 +66,11 @@ TEST(StringUtil, FormatNumericFillsWithZerosToTheWidth) {
     Fall const faelle[] = {
         {"9", 2, "09"},   {"9", 6, "000009"}, {"123", 2, "123"}, {"123", 3, "123"},
         {"-5", 4, "-005"}, {"", 2, "00"},     {"7", -1, "7"},
+        // Beyond the widest width the text comes back as it is.
+        {"7", maxFormatNumericBreite + 1, "7"}, {"7", 0x7FFFFFFF, "7"}, {"", 0x7FFFFFFF, ""},
     };
     for (auto const& fall : faelle) EXPECT_EQ(formatNumeric(fall.text, fall.breite), fall.ergebnis) << fall.text;
+    EXPECT_EQ(formatNumeric("-7", maxFormatNumericBreite), "-" + std::string(maxFormatNumericBreite - 2, '0') + "7");
 }
 
 TEST(StringUtil, CaseMappingCoversLatin9Letters) {

@@ -1,9 +1,16 @@
 #include "vobautil/FileUtil.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using voba::VobaString;
 
@@ -77,4 +84,58 @@ bool writeBinary2File(VobaString const& pfad, unsigned char const* bytes, std::i
 
 bool appendBinary2File(VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge) {
     return schreibe(pfad, bytes, laenge, std::ios::app);
+}
+
+namespace {
+
+bool schreibeGanz(int datei, char const* bytes, std::size_t laenge) {
+    while (laenge > 0) {
+        ssize_t const geschrieben = ::write(datei, bytes, laenge);
+        if (geschrieben < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += geschrieben;
+        laenge -= static_cast<std::size_t>(geschrieben);
+    }
+    return true;
+}
+
+// Makes a rename in the directory last across a crash; where the file system
+// cannot sync a directory the rename has still been made.
+void synchronisiereVerzeichnis(std::filesystem::path const& verzeichnis) {
+    int const handle = ::open(verzeichnis.empty() ? "." : verzeichnis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+}  // namespace
+
+bool replaceFileAtomically(VobaString const& pfad, VobaString const& text) {
+    std::error_code error;
+    std::filesystem::path ziel{std::string(pfad)};
+    if (std::filesystem::is_symlink(ziel, error)) {
+        ziel = std::filesystem::weakly_canonical(ziel, error);
+        if (error) return false;
+    }
+    mode_t rechte = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    struct stat alt {};
+    if (::stat(ziel.c_str(), &alt) == 0) {
+        if (!S_ISREG(alt.st_mode)) return false;
+        rechte = alt.st_mode & 07777;
+    }
+
+    std::string temporaer = ziel.string() + ".XXXXXX";
+    int const datei = ::mkostemp(temporaer.data(), O_CLOEXEC);
+    if (datei < 0) return false;
+    bool ok = ::fchmod(datei, rechte) == 0 && schreibeGanz(datei, text.data(), text.size()) && ::fsync(datei) == 0;
+    ok = ::close(datei) == 0 && ok;
+    ok = ok && ::rename(temporaer.c_str(), ziel.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporaer.c_str());
+        return false;
+    }
+    synchronisiereVerzeichnis(ziel.parent_path());
+    return true;
 }

@@ -9,7 +9,8 @@
 namespace vobautil::detail {
 
 std::string latin9ToUtf8(voba::VobaString const& text);
-// Characters outside ISO-8859-15 become '?'.
+// Characters outside ISO-8859-15 and every malformed byte (overlong forms
+// included) become '?'.
 voba::VobaString utf8ToLatin9(std::string const& text);
 
 }  // namespace vobautil::detail

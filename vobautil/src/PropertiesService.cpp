@@ -1,35 +1,60 @@
 #include "vobautil/PropertiesService.h"
 
+#include "vobautil/FileUtil.h"
 #include "vobautil/StringUtil.h"
 #include "vobautil/SystemProperties.h"
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 using voba::VobaString;
 
-// One loaded file: its sections in file order, each with its keys in order.
-struct PropertiesService::Datei {
-    struct Abschnitt {
-        VobaString name;
-        std::vector<std::pair<VobaString, VobaString>> eintraege;
-    };
-    std::vector<Abschnitt> abschnitte;
-
-    Abschnitt* findAbschnitt(VobaString const& name) {
-        for (auto& abschnitt : abschnitte) {
-            if (abschnitt.name == name) return &abschnitt;
-        }
-        return nullptr;
-    }
-};
-
 namespace {
 
-std::filesystem::path pathOf(VobaString const& dateiName) {
-    return std::filesystem::path(getSystemPropertyVobaHome()) / std::string(dateiName);
+constexpr char const* zeilenEnde = "\r\n";
+constexpr char const* leerraum = " \t";
+
+// What one line of a properties file says.
+struct Zeile {
+    enum Art { Nichts, Abschnitt, Eintrag };
+    Art art = Nichts;
+    VobaString name;
+    VobaString wert;
+};
+
+// Reads one line (without its line feed): blank lines, comments and lines
+// without '=' say nothing.
+Zeile liesZeile(std::string const& zeile) {
+    VobaString const text = trim(VobaString(zeile), " \t\r");
+    if (text.empty() || text[0] == ';' || text[0] == '#') return {};
+    if (text.front() == '[' && text.back() == ']') {
+        return {Zeile::Abschnitt, trim(VobaString(text.substr(1, text.size() - 2)), leerraum), VobaString()};
+    }
+    std::size_t const gleich = text.find('=');
+    if (gleich == std::string::npos) return {};
+    return {Zeile::Eintrag, trim(VobaString(text.substr(0, gleich)), leerraum),
+            trim(VobaString(text.substr(gleich + 1)), leerraum)};
+}
+
+bool hatZeilenumbruch(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// Whether `[name]` is read back as the section of that name.
+bool istSchreibbarerAbschnitt(VobaString const& name) {
+    if (name.find_first_of("[]\r\n") != std::string::npos) return false;
+    Zeile const zeile = liesZeile("[" + name + "]");
+    return zeile.art == Zeile::Abschnitt && zeile.name == name;
+}
+
+// Whether `name=wert` is read back as that name with that value.
+bool istSchreibbarerEintrag(VobaString const& name, VobaString const& wert) {
+    if (hatZeilenumbruch(name) || hatZeilenumbruch(wert)) return false;
+    Zeile const zeile = liesZeile(name + "=" + wert);
+    return zeile.art == Zeile::Eintrag && zeile.name == name && zeile.wert == wert;
 }
 
 // Splits "SECTION.name" at its first dot; false without a section or a name.
@@ -41,7 +66,66 @@ bool splitKey(VobaString const& key, VobaString& abschnitt, VobaString& name) {
     return true;
 }
 
+std::filesystem::path pathOf(VobaString const& dateiName) {
+    return std::filesystem::path(getSystemPropertyVobaHome()) / std::string(dateiName);
+}
+
 }  // namespace
+
+// One loaded file: its sections in file order, each with its keys in order.
+// Every key ("section.name") is held once, so a section whose name holds a
+// dot cannot give a second entry under a key that another section already
+// gives; a later line of a key changes the value in its first place.
+struct PropertiesService::Datei {
+    struct Stelle {
+        std::size_t abschnitt;
+        std::size_t eintrag;
+    };
+    struct Abschnitt {
+        VobaString name;
+        std::vector<std::pair<VobaString, VobaString>> eintraege;
+    };
+    std::vector<Abschnitt> abschnitte;
+    std::unordered_map<std::string, std::size_t> abschnittNummern;
+    std::unordered_map<std::string, Stelle> schluessel;
+
+    // The number of the section of that name, appended when it is new.
+    std::size_t abschnitt(VobaString const& name) {
+        auto const [eintrag, neu] = abschnittNummern.try_emplace(name, abschnitte.size());
+        if (neu) abschnitte.push_back({name, {}});
+        return eintrag->second;
+    }
+
+    std::pair<VobaString, VobaString>* finde(VobaString const& key) {
+        auto const stelle = schluessel.find(key);
+        if (stelle == schluessel.end()) return nullptr;
+        return &abschnitte[stelle->second.abschnitt].eintraege[stelle->second.eintrag];
+    }
+
+    void setze(std::size_t nummer, VobaString const& name, VobaString const& wert) {
+        Abschnitt& ziel = abschnitte[nummer];
+        auto const [stelle, neu] = schluessel.try_emplace(ziel.name + "." + name, Stelle{nummer, ziel.eintraege.size()});
+        if (neu) {
+            ziel.eintraege.emplace_back(name, wert);
+        } else {
+            abschnitte[stelle->second.abschnitt].eintraege[stelle->second.eintrag].second = wert;
+        }
+    }
+
+    VobaString text() const {
+        std::string result;
+        bool erster = true;
+        for (auto const& abschnitt : abschnitte) {
+            if (!erster) result += zeilenEnde;
+            erster = false;
+            result += "[" + abschnitt.name + "]" + zeilenEnde;
+            for (auto const& eintrag : abschnitt.eintraege) {
+                result += eintrag.first + "=" + eintrag.second + zeilenEnde;
+            }
+        }
+        return VobaString(std::move(result));
+    }
+};
 
 PropertiesService::PropertiesService() = default;
 
@@ -56,29 +140,28 @@ bool PropertiesService::isErlaubterDateiName(VobaString const& dateiName) {
 
 VobaString PropertiesService::load(VobaString const& dateiName) {
     if (!isErlaubterDateiName(dateiName)) return VobaString();
-    std::ifstream in(pathOf(dateiName), std::ios::binary);
+    std::filesystem::path const pfad = pathOf(dateiName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(pfad, error)) return VobaString();
+    std::ifstream in(pfad, std::ios::binary);
     if (!in) return VobaString();
 
     auto* datei = new Datei();
-    Datei::Abschnitt* aktuell = nullptr;
+    bool imAbschnitt = false;
+    std::size_t aktuell = 0;
     std::string zeile;
     while (std::getline(in, zeile)) {
-        VobaString const text = trim(VobaString(zeile), " \t\r");
-        if (text.empty() || text[0] == ';' || text[0] == '#') continue;
-        if (text.front() == '[' && text.back() == ']') {
-            VobaString const name = trim(VobaString(text.substr(1, text.size() - 2)), " \t");
-            aktuell = datei->findAbschnitt(name);
-            if (aktuell == nullptr) {
-                datei->abschnitte.push_back({name, {}});
-                aktuell = &datei->abschnitte.back();
-            }
-            continue;
+        Zeile const gelesen = liesZeile(zeile);
+        if (gelesen.art == Zeile::Abschnitt) {
+            aktuell = datei->abschnitt(gelesen.name);
+            imAbschnitt = true;
+        } else if (gelesen.art == Zeile::Eintrag && imAbschnitt) {
+            datei->setze(aktuell, gelesen.name, gelesen.wert);
         }
-        std::size_t const gleich = text.find('=');
-        if (aktuell == nullptr || gleich == std::string::npos) continue;
-        VobaString const name = trim(VobaString(text.substr(0, gleich)), " \t");
-        VobaString const wert = trim(VobaString(text.substr(gleich + 1)), " \t");
-        aktuell->eintraege.emplace_back(name, wert);
+    }
+    if (in.bad()) {
+        delete datei;
+        return VobaString();
     }
 
     auto const vorhanden = dateien.find(dateiName);
@@ -98,7 +181,7 @@ std::map<VobaString, VobaString> PropertiesService::getAll(VobaString const& han
     auto const datei = dateien.find(handle);
     if (datei == dateien.end()) return result;
     for (auto const& abschnitt : datei->second->abschnitte) {
-        for (auto const& eintrag : abschnitt.eintraege) result[abschnitt.name + "." + eintrag.first] = eintrag.second;
+        for (auto const& eintrag : abschnitt.eintraege) result.emplace(abschnitt.name + "." + eintrag.first, eintrag.second);
     }
     return result;
 }
@@ -109,51 +192,31 @@ VobaString PropertiesService::get(VobaString const& handle, VobaString const& ke
 
 VobaString PropertiesService::get(VobaString const& handle, VobaString const& key, VobaString const& standard) const {
     auto const datei = dateien.find(handle);
-    VobaString abschnittName;
-    VobaString name;
-    if (datei == dateien.end() || !splitKey(key, abschnittName, name)) return standard;
-    Datei::Abschnitt* abschnitt = datei->second->findAbschnitt(abschnittName);
-    if (abschnitt == nullptr) return standard;
-    // The last line of a key counts, as when the file is read from top to bottom.
-    for (auto it = abschnitt->eintraege.rbegin(); it != abschnitt->eintraege.rend(); ++it) {
-        if (it->first == name) return it->second;
-    }
-    return standard;
+    if (datei == dateien.end()) return standard;
+    auto const* eintrag = datei->second->finde(key);
+    return eintrag == nullptr ? standard : eintrag->second;
 }
 
 bool PropertiesService::set(VobaString const& handle, VobaString const& key, VobaString const& value) {
     auto const datei = dateien.find(handle);
+    if (datei == dateien.end()) return false;
+    if (auto* eintrag = datei->second->finde(key)) {
+        if (!istSchreibbarerEintrag(eintrag->first, value)) return false;
+        eintrag->second = value;
+        return true;
+    }
     VobaString abschnittName;
     VobaString name;
-    if (datei == dateien.end() || !splitKey(key, abschnittName, name)) return false;
-    Datei::Abschnitt* abschnitt = datei->second->findAbschnitt(abschnittName);
-    if (abschnitt == nullptr) {
-        datei->second->abschnitte.push_back({abschnittName, {}});
-        abschnitt = &datei->second->abschnitte.back();
+    if (!splitKey(key, abschnittName, name) || !istSchreibbarerAbschnitt(abschnittName) ||
+        name.find_first_of("[]") != std::string::npos || !istSchreibbarerEintrag(name, value)) {
+        return false;
     }
-    bool gefunden = false;
-    for (auto& eintrag : abschnitt->eintraege) {
-        if (eintrag.first == name) {
-            eintrag.second = value;
-            gefunden = true;
-        }
-    }
-    if (!gefunden) abschnitt->eintraege.emplace_back(name, value);
+    datei->second->setze(datei->second->abschnitt(abschnittName), name, value);
     return true;
 }
 
 bool PropertiesService::save(VobaString const& handle) {
     auto const datei = dateien.find(handle);
     if (datei == dateien.end() || !isErlaubterDateiName(handle)) return false;
-    std::ofstream out(pathOf(handle), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    bool erster = true;
-    for (auto const& abschnitt : datei->second->abschnitte) {
-        if (!erster) out << "\r\n";
-        erster = false;
-        out << '[' << abschnitt.name << "]\r\n";
-        for (auto const& eintrag : abschnitt.eintraege) out << eintrag.first << '=' << eintrag.second << "\r\n";
-    }
-    out.flush();
-    return static_cast<bool>(out);
+    return replaceFileAtomically(VobaString(pathOf(handle).string()), datei->second->text());
 }

@@ -92,7 +92,7 @@ bool isNumeric(VobaString const& text) {
 }
 
 VobaString formatNumeric(VobaString const& text, int width) {
-    if (width < 0 || text.size() >= static_cast<std::size_t>(width)) return text;
+    if (width < 0 || width > maxFormatNumericBreite || text.size() >= static_cast<std::size_t>(width)) return text;
     std::size_t const fill = static_cast<std::size_t>(width) - text.size();
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
         return VobaString(text.substr(0, 1) + std::string(fill, '0') + text.substr(1));

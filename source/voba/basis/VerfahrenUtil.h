@@ -7,7 +7,9 @@
 
 namespace vobabasis {
 
-enum voba_verfahren_t {
+// Callers may pass any int: a number that is none of these is checked as
+// VERFAHREN_UNBEKANNT is.
+enum voba_verfahren_t : int {
     QUELSO_ANMELDUNG = 0,
     QUELSO_ERKLAERUNG = 1,
     QUELSO_LOHN = 2,

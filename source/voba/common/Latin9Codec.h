@@ -44,7 +44,9 @@ constexpr char32_t codePointOf(unsigned char byte) {
 }
 
 // One character read from UTF-8; `length` 0 means the bytes there are no
-// well-formed sequence (a broken lead or continuation byte, or cut off).
+// well-formed sequence: a broken lead or continuation byte, a cut-off
+// sequence, an overlong form (C0 AF for '/'), a surrogate or a code point
+// beyond U+10FFFF.
 struct Utf8Character {
     char32_t codePoint = 0;
     std::size_t length = 0;
@@ -75,6 +77,10 @@ constexpr Utf8Character readUtf8(char const* text, std::size_t size, std::size_t
         unsigned const next = static_cast<unsigned char>(text[position + i]);
         if ((next & 0xC0U) != 0x80U) return {};
         codePoint = (codePoint << 6) | (next & 0x3FU);
+    }
+    constexpr char32_t kleinsterWert[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kleinsterWert[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+        return {};
     }
     return {codePoint, length};
 }

@@ -139,6 +139,15 @@ void VobaNumber::setzeGekuerzt(__int128 neuerZaehler, __int128 neuerNenner) {
     gekuerzt = true;
 }
 
+void VobaNumber::vorzeichenInDenZaehler() {
+    if (zaehler == std::numeric_limits<std::int64_t>::min() || nenner == std::numeric_limits<std::int64_t>::min()) {
+        *this = undefined;
+        return;
+    }
+    zaehler = -zaehler;
+    nenner = -nenner;
+}
+
 VobaString VobaNumber::toString() const {
     if (nenner == 0) return VobaString("-");
     if (nenner == 1) return int642String(zaehler);
@@ -147,10 +156,9 @@ VobaString VobaNumber::toString() const {
 
 VobaString VobaNumber::toString(int stellen, bool vorzeichen, RUNDUNG modus) const {
     if (nenner == 0) return VobaString("-");
-    // The sign of the value; a denominator below 0 (never made by this
-    // library) turns it.
-    bool const negativ = zaehler != 0 && ((zaehler < 0) != (nenner < 0));
-    bool const positiv = zaehler != 0 && !negativ;
+    if (stellen > MAX_STELLEN || stellen < -MAX_STELLEN) return VobaString();
+    bool const negativ = zaehler < 0;
+    bool const positiv = zaehler > 0;
     std::string text;
     if (vorzeichen || negativ) text += negativ ? '-' : '+';
 

@@ -30,13 +30,19 @@ public:
         ABSCHNEIDEN = 4,    // toward zero
     };
 
+    static constexpr int MAX_STELLEN = 64;
+
     // The process-wide undefined number 0/0.
     static VobaNumber const undefined;
     static VobaNumber const& getUndefined() { return undefined; }
 
+    // The numerator carries the sign: a negative denominator moves it there
+    // (6/-4 gives -3/2); where that leaves the 64-bit range (a denominator or
+    // numerator of -2^63 that does not reduce) the number is undefined.
     VobaNumber(std::int64_t zaehler = 0, std::int64_t nenner = 1)
         : zaehler(zaehler), nenner(nenner), gekuerzt(false) {
         kuerzen(false);
+        if (this->nenner < 0) vorzeichenInDenZaehler();
     }
     // German number text: digits, a decimal comma, '/' before a denominator,
     // a leading '-', and '%' (which ends the text) for hundredths. Other
@@ -81,7 +87,8 @@ public:
     // The decimal text with `stellen` digits after the decimal comma, or for
     // negative `stellen` rounded to tens, hundreds and so on; '-' before a
     // negative number, '+' before the others when `vorzeichen` is set; "-"
-    // for an undefined number.
+    // for an undefined number. More than MAX_STELLEN places on either side
+    // of the comma are refused with the empty text.
     voba::VobaString toString(int stellen, bool vorzeichen, RUNDUNG modus) const;
 
     bool operator==(VobaNumber const& other) const {
@@ -199,6 +206,8 @@ private:
     // Stores the fraction reduced, or the undefined number when the reduced
     // fraction does not fit in 64 bits.
     void setzeGekuerzt(__int128 neuerZaehler, __int128 neuerNenner);
+    // Turns n/-d into -n/d.
+    void vorzeichenInDenZaehler();
 
     mutable std::int64_t zaehler;
     mutable std::int64_t nenner;

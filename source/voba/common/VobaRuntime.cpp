@@ -1,6 +1,7 @@
 #include "voba/common/VobaRuntime.h"
 
 #include "voba/common/ManagedObject.h"
+#include "vobautil/LogSpur.h"
 #include "vobautil/Logger.h"
 #include "vobautil/PropertiesService.h"
 #include "vobautil/StringUtil.h"
@@ -20,49 +21,39 @@ constexpr int standardModus = 2;
 }  // namespace
 
 VobaRuntime::VobaRuntime() : logger(Logger::getInstance(kategorie)) {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginConstruct("VobaRuntime");
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endConstruct("VobaRuntime");
+    LogSpur const spur(logger, "VobaRuntime", SpurArt::Konstruktor);
 }
 
 VobaRuntime::~VobaRuntime() {
-    if (logger != nullptr && logger->isDebugEnabled()) logger->beginDestruct("VobaRuntime");
-    if (logger != nullptr && logger->isDebugEnabled()) logger->endDestruct("VobaRuntime");
+    LogSpur const spur(logger, "VobaRuntime", SpurArt::Destruktor);
 }
 
 VobaRuntime* VobaRuntime::getRuntime() {
     log4cxx::Log4cxx* log = Logger::getInstance(kategorie);
-    if (log != nullptr && log->isDebugEnabled()) log->beginMethod("VobaRuntime::getRuntime");
+    LogSpur const spur(log, "VobaRuntime::getRuntime");
 
     VobaString const key = VobaString("voba.common.") + "VobaRuntime";
-    if (log != nullptr && log->isDebugEnabled()) log->debug("Hole VobaRuntime Instanz");
+    logZeile(log, LogLevel::Debug, "Hole VobaRuntime Instanz");
 
     VobaRuntime* runtime = findManagedObject<VobaRuntime>(key);
     if (runtime == nullptr) {
-        if (log != nullptr && log->isDebugEnabled()) {
-            log->debug("VobaRuntime Instanz nicht gefunden, erzeuge VobaRuntime");
-        }
+        logZeile(log, LogLevel::Debug, "VobaRuntime Instanz nicht gefunden, erzeuge VobaRuntime");
         auto neu = std::unique_ptr<VobaRuntime>(new VobaRuntime());
         ObjectLifetimeManager::instance()->addObject(key, neu.get());
         runtime = neu.release();
     }
-
-    if (log != nullptr && log->isDebugEnabled()) log->endMethod("VobaRuntime::getRuntime");
     return runtime;
 }
 
 int VobaRuntime::getBetriebsModus() const {
     auto* properties = dynamic_cast<PropertiesService*>(UtilServiceFactory::getService(1));
     if (properties == nullptr) {
-        if (logger != nullptr && logger->isWarnEnabled()) {
-            logger->warn("PropertiesService nicht gefunden, Runtime Instanz wahrscheinlich inkorrekt.");
-        }
+        logZeile(logger, LogLevel::Warn, "PropertiesService nicht gefunden, Runtime Instanz wahrscheinlich inkorrekt.");
         return standardModus;
     }
     VobaString const handle = properties->load("tdf.dii");
     if (handle.empty()) {
-        if (logger != nullptr && logger->isWarnEnabled()) {
-            logger->warn("tdf.dii konnte nicht geladen werden, Runtime Instanz wahrscheinlich inkorrekt.");
-        }
+        logZeile(logger, LogLevel::Warn, "tdf.dii konnte nicht geladen werden, Runtime Instanz wahrscheinlich inkorrekt.");
         return standardModus;
     }
     VobaString const modus = properties->get(handle, "VOBA.Betriebsmodus");

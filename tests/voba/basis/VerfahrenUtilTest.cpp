@@ -97,3 +97,14 @@ TEST(VerfahrenUtil, FallbackCodesOfOneSecondAreEqual) {
     }
     FAIL() << "the clock's second changed on every try";
 }
+
+TEST(VerfahrenUtil, UnknownProcedureNumberIsCheckedAsAnUnknownProcedure) {
+    int const nummern[] = {-1, 6, 99, 0x7FFFFFFF, -0x7FFFFFFF - 1};
+    for (int const nummer : nummern) {
+        auto const verfahren = static_cast<voba_verfahren_t>(nummer);
+        for (char const* merker : {"", "000000000", "700000001", "700000004", "220000000", "220002000"}) {
+            EXPECT_EQ(checkTestmerker(merker, verfahren), checkTestmerker(merker, VERFAHREN_UNBEKANNT))
+                << nummer << ", " << merker;
+        }
+    }
+}

@@ -79,15 +79,21 @@ TEST(VobaNumber, TextBeyondThe64BitRangeGivesTheUndefinedNumber) {
     }
 }
 
-TEST(VobaNumber, ConstructionFromTwoIntegersReducesWithoutMovingSigns) {
+TEST(VobaNumber, ConstructionFromTwoIntegersReducesAndKeepsTheSignInTheNumerator) {
     struct Fall {
         Bruch eingabe;
         Bruch bruch;
     };
     std::vector<Fall> const faelle = {
         {{0, 1}, {0, 1}},   {{4, 2}, {2, 1}},       {{-6, 4}, {-3, 2}},
-        {{6, -4}, {3, -2}}, {{0, 100}, {0, 100}},   {{5, 0}, {5, 0}},
+        {{6, -4}, {-3, 2}}, {{0, 100}, {0, 100}},   {{5, 0}, {5, 0}},
         {{7, 1}, {7, 1}},   {{minWert, 2}, {minWert / 2, 1}},
+        // A negative denominator gives its sign to the numerator.
+        {{-6, -4}, {3, 2}}, {{1, -2}, {-1, 2}},     {{0, -5}, {0, 5}},
+        {{5, -1}, {-5, 1}}, {{2, minWert}, {-1, -(minWert / 2)}},
+        {{minWert, -2}, {-(minWert / 2), 1}},
+        // -2^63 that does not reduce cannot change its sign.
+        {{1, minWert}, {0, 0}}, {{minWert, -1}, {0, 0}}, {{0, minWert}, {0, 0}},
     };
     for (auto const& fall : faelle) {
         SCOPED_TRACE(std::to_string(fall.eingabe.zaehler) + "/" + std::to_string(fall.eingabe.nenner));
@@ -245,6 +251,10 @@ TEST(VobaNumber, ComparisonsAreExactAndFalseForUndefinedNumbers) {
     };
     std::vector<Fall> const faelle = {
         {VobaNumber(-1, 2), VobaNumber(0), false, true, false},
+        {VobaNumber(1, -2), VobaNumber(0), false, true, false},
+        {VobaNumber(0), VobaNumber(1, -2), false, false, true},
+        {VobaNumber(-1, -2), VobaNumber(1, 2), true, false, false},
+        {VobaNumber(1, -3), VobaNumber(-1, 2), false, false, true},
         {VobaNumber(0), VobaNumber(1, 3), false, true, false},
         {VobaNumber(1, 3), VobaNumber(1, 2), false, true, false},
         {VobaNumber(0, 100), VobaNumber(0), true, false, false},
@@ -353,5 +363,29 @@ TEST(VobaNumber, SumOfDifferentDenominatorsEqualsTheReducedExactFraction) {
             EXPECT_EQ(summe.getZaehler(), erwartet.zaehler);
             EXPECT_EQ(summe.getNenner(), erwartet.nenner);
         }
+    }
+}
+
+TEST(VobaNumber, DecimalTextRefusesMoreThanTheBoundOfPlaces) {
+    struct Fall {
+        int stellen;
+        char const* text;  // null: as long as the places ask for
+    };
+    Fall const faelle[] = {
+        {VobaNumber::MAX_STELLEN, nullptr},   {-VobaNumber::MAX_STELLEN, nullptr},
+        {VobaNumber::MAX_STELLEN + 1, ""},    {-VobaNumber::MAX_STELLEN - 1, ""},
+        {0x7FFFFFFF, ""},                     {-0x7FFFFFFF - 1, ""},
+    };
+    VobaNumber const drittel(1, 3);
+    for (auto const& fall : faelle) {
+        VobaString const text = drittel.toString(fall.stellen, false, VobaNumber::KAUFMAENNISCH);
+        if (fall.text != nullptr) {
+            EXPECT_EQ(text, fall.text) << fall.stellen;
+        } else if (fall.stellen > 0) {
+            EXPECT_EQ(text, "0," + std::string(static_cast<std::size_t>(fall.stellen), '3'));
+        } else {
+            EXPECT_EQ(text, std::string(static_cast<std::size_t>(-fall.stellen), '0'));
+        }
+        EXPECT_EQ(VobaNumber::undefined.toString(fall.stellen, true, VobaNumber::KAUFMAENNISCH), "-") << fall.stellen;
     }
 }

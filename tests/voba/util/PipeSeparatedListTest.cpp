@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <functional>
 #include <list>
 #include <memory>
@@ -60,6 +62,28 @@ TEST(PipeSeparatedList, SplitTextJoinsBackUnchanged) {
     for (char const* text : {"", "abc", "a|b|c", "a||b", "Kind|Ehegatte"}) {
         PipeSeparatedList liste(text);
         EXPECT_EQ(liste.toString(), text);
+    }
+}
+
+TEST(PipeSeparatedList, WrittenListReadsBackButForTheEmptyEntriesWritingDrops) {
+    using namespace std::string_literals;
+    struct Fall {
+        std::string text;
+        Eintraege gelesen;
+        Eintraege wiederGelesen;  // the entries of the written text
+    };
+    std::vector<Fall> const faelle {
+        // Found by fuzzing: a last empty entry is written as a final separator.
+        {"a\0|b||"s, {VobaString("a\0"s), "b", ""}, {VobaString("a\0"s), "b"}},
+        {"|a||", {"", "a", ""}, {"a"}},
+        {"a|||", {"a", "", ""}, {"a", ""}},
+        {"||", {"", ""}, {}},
+    };
+    for (Fall const& fall : faelle) {
+        PipeSeparatedList liste{VobaString(fall.text)};
+        EXPECT_EQ(eintraegeVon(liste), fall.gelesen) << testing::PrintToString(fall.text);
+        PipeSeparatedList wieder(liste.toString());
+        EXPECT_EQ(eintraegeVon(wieder), fall.wiederGelesen) << testing::PrintToString(fall.text);
     }
 }
 

@@ -26,3 +26,10 @@ bool writeString2File(voba::VobaString const& pfad, voba::VobaString const& text
 bool writeBinary2File(voba::VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge);
 // Append the bytes, creating the file when it is missing; true on success.
 bool appendBinary2File(voba::VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge);
+// Replaces the file by one of the text in a single step: writes a temporary
+// file in the same directory, flushes it to the disk and renames it over the
+// old one, keeping the old file's permissions (a new file gets rw-r--r--).
+// A crash or a full disk leaves the old file as it was; false then, and no
+// temporary file is left behind. A symbolic link is followed: its target is
+// replaced.
+bool replaceFileAtomically(voba::VobaString const& pfad, voba::VobaString const& text);

@@ -2,7 +2,9 @@
 // INI files in the home directory (getSystemPropertyVobaHome) with sections
 // in square brackets and lines "name=value"; a key is section, ".", name.
 // Lines starting with ';' or '#' are comments. Only bare file names are
-// accepted: a name with a path separator or ".." is never opened.
+// accepted: a name with a path separator or ".." is never opened. A key is
+// held once: where a section name holds a dot and two lines give the same
+// key, the later value counts.
 #pragma once
 
 #include "vobautil/Service.h"
@@ -16,21 +18,27 @@ public:
     ~PropertiesService() override;
 
     // Reads the file anew and returns its handle (the bare file name); empty
-    // when the name is refused or the file cannot be read.
+    // when the name is refused or no regular file of that name can be read.
     virtual voba::VobaString load(voba::VobaString const& dateiName);
     // Whether the handle belongs to a loaded file.
     virtual bool isLoaded(voba::VobaString const& handle) const;
-    // Every key of a loaded file ("section.name") with its value, ordered by key.
+    // Every key of a loaded file ("section.name") with its value, ordered by
+    // key; get finds each of them.
     virtual std::map<voba::VobaString, voba::VobaString> getAll(voba::VobaString const& handle) const;
     // The value of a key; empty when the handle or the key is unknown.
     virtual voba::VobaString get(voba::VobaString const& handle, voba::VobaString const& key) const;
     // The value of a key, or `standard` when the handle or the key is unknown.
     virtual voba::VobaString get(voba::VobaString const& handle, voba::VobaString const& key,
                                  voba::VobaString const& standard) const;
-    // Sets a key of a loaded file in memory; false for an unknown handle or a
-    // key without a section.
+    // Sets a key of a loaded file in memory. A new key is split at its first
+    // dot into section and name. False, and nothing changes, for an unknown
+    // handle, a key without a section or a name, and whatever would not read
+    // back as it was written: a section or a new name with '[', ']', CR or LF,
+    // a name with '=' or starting with ';' or '#', a value with CR or LF, and
+    // blanks or tabs at either end of a section, a name or a value.
     virtual bool set(voba::VobaString const& handle, voba::VobaString const& key, voba::VobaString const& value);
-    // Writes a loaded file back, sections and keys in their order.
+    // Writes a loaded file back, sections and keys in their order, in one
+    // step (replaceFileAtomically): false leaves the old file as it was.
     virtual bool save(voba::VobaString const& handle);
 
     // Whether a file name may be opened: not empty, no '/', '\\' or "..".

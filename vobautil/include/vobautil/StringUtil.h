@@ -26,6 +26,9 @@ bool isNumeric(voba::VobaString const& text);
 
 // The number text left-filled with "0" to the width; a text as long as the
 // width or longer comes back unchanged, and a leading sign stays in front.
+// A width beyond maxFormatNumericBreite is refused: the text comes back
+// unchanged.
+constexpr int maxFormatNumericBreite = 64;
 voba::VobaString formatNumeric(voba::VobaString const& text, int width);
 
 voba::VobaString tolower(voba::VobaString const& text);
