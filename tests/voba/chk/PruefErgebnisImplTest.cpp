@@ -310,6 +310,18 @@ TEST_F(PruefErgebnisTextLookupTest, ANumberIsReadFromTheTextOnlyWhenItIsZero) {
     }
 }
 
+TEST_F(PruefErgebnisTextLookupTest, TheWordingIsLookedUpForTheIdentityTheCaseHasWhenTheFindingIsAdded) {
+    voba::test::TestFall const fall(voba::data::STEUERFALL_ANMELDUNG, voba::test::steuerIdR,
+                                    Veranlagungszeitraum(2010, "YYYY"));
+    PruefErgebnisImpl ergebnis(*fall);
+    ergebnis.addFehler(RegelId(1), PruefErgebnisId(4711), "");
+    EXPECT_EQ(ergebnis.getEintraege().back().text, "Kein Fehlertext vorhanden!");
+    fall->changeSteuerFallId(SteuerFallId{voba::test::steuerIdR, Unterfallart(50), Veranlagungszeitraum(2009, "YYYY")});
+    ergebnis.addFehler(RegelId(1), PruefErgebnisId(4711), "");
+    EXPECT_EQ(ergebnis.getEintraege().back().text, "Text 4711");
+    EXPECT_EQ(ergebnis.getEintraege().front().text, "Kein Fehlertext vorhanden!");
+}
+
 TEST_F(PruefErgebnisTextLookupTest, AnEmptyWordingStaysEmpty) {
     FallD fall;
     PruefErgebnisImpl ergebnis(*fall);
