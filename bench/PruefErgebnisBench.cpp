@@ -1,7 +1,8 @@
-// The check result: recording findings on open keys, which walk the stored
-// values of the case, and rendering 10,000 findings as XML and pipe text; and
-// parsing a key list of 1,000 keys. Cases of kind 50, 2009 have no field
-// information in the benchmark, so the store warns once per case.
+// The check result: recording findings on open keys, which look up the
+// instances of their field by its highest form and row numbers, and
+// rendering 10,000 findings as XML and pipe text; and parsing a key list of
+// 1,000 keys. Cases of kind 50, 2009 have no field information in the
+// benchmark, so the store warns once per case.
 #include "voba/chk/FeldSchluesselListe.h"
 #include "voba/chk/PruefErgebnisImpl.h"
 #include "voba/data/VobaSteuerFallFactory.h"

@@ -9,6 +9,8 @@
 #include "vobautil/StringUtil.h"
 #include "vobautil/VobaSystemInformation.h"
 
+#include <string_view>
+
 using voba::VobaString;
 using namespace voba::literals;
 
@@ -23,6 +25,8 @@ constexpr char const* abschnittBetriebssystem = " 1. Betriebsystem Informationen
 constexpr char const* abschnittPlattform = " 2. Plattform Informationen                     ";
 constexpr char const* abschnittSpeicher = " 3. Speicher Informationen                     ";
 constexpr char const* abschnittBibliotheken = " 4. Shared Library Informationen                     ";
+// What the user's log puts between the two texts of a line.
+constexpr std::string_view faktTrenner = ": ";
 constexpr char const* ergebnisOk = " ######## Ergebnis : Kein Fehler aufgetreten.         ";
 
 // The error block, when the facts of the machine are not there.
@@ -39,8 +43,20 @@ class Bericht {
 public:
     explicit Bericht(log4cxx::Log4cxx* logger) : logger(logger) {}
 
-    void zeile(VobaString const& text, VobaString const& wert = VobaString()) const {
-        voba::common::vobaLogZeile(logger, text, wert);
+    void zeile(VobaString const& text) const { voba::common::vobaLogZeile(logger, text); }
+
+    // One fact: its label, which ends in ": " and perhaps further blanks,
+    // then its value, as one line. The user's log joins a first and a second
+    // text with ": ", so the label's own ": " is left to that join and the
+    // blanks after it go before the value; an empty value leaves the label
+    // alone, since the log joins no empty second text.
+    void fakt(VobaString const& label, VobaString const& wert) const {
+        if (wert.empty()) {
+            zeile(label);
+            return;
+        }
+        std::size_t const trenner = label.rfind(faktTrenner);
+        voba::common::vobaLogZeile(logger, label.substr(0, trenner), label.substr(trenner + faktTrenner.size()) + wert);
     }
     void leer(std::size_t breite = 52) const { zeile(VobaString(breite, ' ')); }
 
@@ -75,16 +91,16 @@ int makeSystemCheck(VobaSystemInformation const& info, bool withDialog) {
     bericht.leer();
     bericht.zeile(abschnittBetriebssystem);
     bericht.leer();
-    bericht.zeile("    Produktname     : ", info.getProductName());
-    bericht.zeile("    Produktzusatz   : ", info.getProductSuffix());
-    bericht.zeile("    Version         : ", info.getVersion());
-    bericht.zeile("    Typ\t\t\t \t: ", info.getOsTypeAsString());
+    bericht.fakt("    Produktname     : ", info.getProductName());
+    bericht.fakt("    Produktzusatz   : ", info.getProductSuffix());
+    bericht.fakt("    Version         : ", info.getVersion());
+    bericht.fakt("    Typ\t\t\t \t: ", info.getOsTypeAsString());
     if (info.getOsType() == 1 || info.getOsType() == 2) {
-        bericht.zeile("    KernelVersion   : ", info.getKernelVersion());
+        bericht.fakt("    KernelVersion   : ", info.getKernelVersion());
     } else if (info.getOsType() >= 3) {
-        bericht.zeile("    Build           : ", info.getBuild());
+        bericht.fakt("    Build           : ", info.getBuild());
     }
-    bericht.zeile("    ServicePack     : ", info.getServicePack());
+    bericht.fakt("    ServicePack     : ", info.getServicePack());
     bericht.leer();
     if (dialog) {
         updateDialog("Produktname:", info.getProductName(), "Produktzusatz:", info.getProductSuffix(), "ServicePack:",
@@ -95,8 +111,8 @@ int makeSystemCheck(VobaSystemInformation const& info, bool withDialog) {
     VobaString const prozessoren = int2String(info.getNumberOfProcessors());
     bericht.zeile(abschnittPlattform);
     bericht.leer();
-    bericht.zeile("    Architektur          : ", info.getArchitecture());
-    bericht.zeile("    Anzahl Prozessoren   : ", prozessoren);
+    bericht.fakt("    Architektur          : ", info.getArchitecture());
+    bericht.fakt("    Anzahl Prozessoren   : ", prozessoren);
     bericht.leer();
     if (dialog) {
         updateDialog("Architektur:", info.getArchitecture(), "", "", "Prozessoren:", prozessoren, "", "",
@@ -109,10 +125,10 @@ int makeSystemCheck(VobaSystemInformation const& info, bool withDialog) {
     VobaString const auslagerungFrei = int642String(info.getFreePageFile());
     bericht.zeile(abschnittSpeicher);
     bericht.leer();
-    bericht.zeile("    Physikalischer Arbeitsspeicher        :  ", physikalisch);
-    bericht.zeile("    Freier physikalischer Arbeitsspeicher :  ", physikalischFrei);
-    bericht.zeile("    Größe der Auslagerungsdatei           :  "_latin9, auslagerung);
-    bericht.zeile("    Von der Auslagerungsdatei sind frei   :  ", auslagerungFrei);
+    bericht.fakt("    Physikalischer Arbeitsspeicher        :  ", physikalisch);
+    bericht.fakt("    Freier physikalischer Arbeitsspeicher :  ", physikalischFrei);
+    bericht.fakt("    Größe der Auslagerungsdatei           :  "_latin9, auslagerung);
+    bericht.fakt("    Von der Auslagerungsdatei sind frei   :  ", auslagerungFrei);
     bericht.leer();
     if (dialog) {
         updateDialog("Realer Speicher gesamt   :", physikalisch, "Realer Speicher frei     :", physikalischFrei,

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,9 @@ char const* const FALSCHES_FORMAT_INFO = "Falsches Format fuer getText() angegeb
 char const* const PLATZHALTER_FELDKENNUNG = "???????";
 // The number that stands for no particular form, row or USB.
 constexpr std::uint32_t KEINE_NUMMER = 0xFFFFFFFFU;
+// The most form and row places that expanding one key tests by the field's
+// highest numbers before it walks the stored values instead.
+constexpr std::size_t MAX_STELLEN_SCHRITTE = 1024;
 // Error texts are always looked up under this rule.
 constexpr int TEXT_REGEL = 1;
 
@@ -183,31 +187,58 @@ bool PruefErgebnisImpl::addListe(EintragsArt art, RegelId const& regelId, PruefE
 }
 
 // One entry per field instance of the case that the key names: a form or row
-// of 0 stands for every one that holds a value of the field. The instances
-// are those the case's look-up without a USB number finds; the entries carry
-// the key's USB number.
+// of 0 stands for every one up to the highest that holds a value of the
+// field. The instances are those the case's look-up without a USB number
+// finds; the entries carry the key's USB number.
 void PruefErgebnisImpl::addAusgedehnt(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
                                       FeldSchluessel const& schluessel, voba::VobaString const& text) {
-    std::set<std::pair<std::uint32_t, std::uint32_t>> stellen;
-    if (schluessel.lfdNrVordruck != 0 && schluessel.mzi != 0) {
-        stellen.emplace(schluessel.lfdNrVordruck, schluessel.mzi);
-    } else {
-        // Only the places that hold values are visited, however high their numbers.
-        for (SteuerFallFeldWerteIterator* werte = steuerFall->getFeldWerteIterator(); werte->isGueltig();
-             werte->next()) {
-            if (werte->getFeldName() != schluessel.Feldkennung) continue;
-            std::uint32_t const l = werte->getLfNrVordruck();
-            std::uint32_t const z = werte->getZeilenIndex();
-            if ((schluessel.lfdNrVordruck == 0 || l == schluessel.lfdNrVordruck) &&
-                (schluessel.mzi == 0 || z == schluessel.mzi)) {
-                stellen.emplace(l, z);
-            }
-        }
-    }
+    std::vector<Stelle> stellen;
+    if (!sammleStellenDesFeldes(schluessel, stellen)) sammleStellenAusAllenWerten(schluessel, stellen);
     for (auto const& [l, z] : stellen) {
         FeldSchluessel const instanz(schluessel.usb, schluessel.Feldkennung, l, z);
         if (steuerFall->existiertFeld(instanz)) add(art, regelId, pruefErgebnisId, FeldSchluesselListe(instanz), text);
     }
+}
+
+// The places up to the field's highest form and row numbers, ascending. A
+// field whose values lie far apart would have many places between them:
+// beyond a bound the look-up gives up (false), and walking the values
+// is the cheaper road.
+bool PruefErgebnisImpl::sammleStellenDesFeldes(FeldSchluessel const& schluessel, std::vector<Stelle>& stellen) const {
+    voba::VobaString const& name = schluessel.Feldkennung;
+    std::uint64_t const vonL = schluessel.lfdNrVordruck == 0 ? 1 : schluessel.lfdNrVordruck;
+    std::uint64_t const bisL =
+        schluessel.lfdNrVordruck == 0 ? steuerFall->getMaxLfNrVordruck(name) : schluessel.lfdNrVordruck;
+    std::size_t schritte = 0;
+    for (std::uint64_t l = vonL; l <= bisL; ++l) {
+        auto const vordruck = static_cast<std::uint32_t>(l);
+        std::uint64_t const vonZ = schluessel.mzi == 0 ? 1 : schluessel.mzi;
+        std::uint64_t const bisZ = schluessel.mzi == 0 ? steuerFall->getMaxZeilenIndex(name, vordruck) : schluessel.mzi;
+        schritte += 1 + (bisZ >= vonZ ? bisZ - vonZ + 1 : 0);
+        if (schritte > MAX_STELLEN_SCHRITTE) {
+            stellen.clear();
+            return false;
+        }
+        for (std::uint64_t z = vonZ; z <= bisZ; ++z) stellen.emplace_back(vordruck, static_cast<std::uint32_t>(z));
+    }
+    return true;
+}
+
+// The places of the field's stored values that the key names, ascending;
+// only places that hold values are visited, however high their numbers.
+void PruefErgebnisImpl::sammleStellenAusAllenWerten(FeldSchluessel const& schluessel,
+                                                    std::vector<Stelle>& stellen) const {
+    std::set<Stelle> gefunden;
+    for (SteuerFallFeldWerteIterator* werte = steuerFall->getFeldWerteIterator(); werte->isGueltig(); werte->next()) {
+        if (werte->getFeldName() != schluessel.Feldkennung) continue;
+        std::uint32_t const l = werte->getLfNrVordruck();
+        std::uint32_t const z = werte->getZeilenIndex();
+        if ((schluessel.lfdNrVordruck == 0 || l == schluessel.lfdNrVordruck) &&
+            (schluessel.mzi == 0 || z == schluessel.mzi)) {
+            gefunden.emplace(l, z);
+        }
+    }
+    stellen.assign(gefunden.begin(), gefunden.end());
 }
 
 bool PruefErgebnisImpl::add(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <list>
+#include <utility>
+#include <vector>
 
 namespace log4cxx {
 class Log4cxx;
@@ -109,8 +111,13 @@ private:
     bool addListe(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
                   FeldSchluesselListe const& schluesselListe, std::uint32_t usb, std::uint32_t lfdNrVordruck,
                   std::uint32_t mzi, voba::VobaString const& text);
+    // A form running number and a row index.
+    using Stelle = std::pair<std::uint32_t, std::uint32_t>;
+
     void addAusgedehnt(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
                        FeldSchluessel const& schluessel, voba::VobaString const& text);
+    bool sammleStellenDesFeldes(FeldSchluessel const& schluessel, std::vector<Stelle>& stellen) const;
+    void sammleStellenAusAllenWerten(FeldSchluessel const& schluessel, std::vector<Stelle>& stellen) const;
     void updateInternals(Eintrag eintrag);
     // The case as a declaration, or null for a case of any other type.
     voba::data::VobaErklSteuerFall const* getErklaerung() const;

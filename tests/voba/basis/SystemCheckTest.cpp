@@ -41,9 +41,9 @@ std::vector<VobaString> const kopf = {
     VobaString(52, ' '),
     " 1. Betriebsystem Informationen                     ",
     VobaString(52, ' '),
-    "    Produktname     : : Debian GNU/Linux",
-    "    Produktzusatz   : : bookworm",
-    "    Version         : : 12",
+    "    Produktname     : Debian GNU/Linux",
+    "    Produktzusatz   : bookworm",
+    "    Version         : 12",
 };
 
 std::vector<VobaString> const plattformUndSpeicher = {
@@ -51,15 +51,15 @@ std::vector<VobaString> const plattformUndSpeicher = {
     VobaString(52, ' '),
     " 2. Plattform Informationen                     ",
     VobaString(52, ' '),
-    "    Architektur          : : x86_64",
-    "    Anzahl Prozessoren   : : 4",
+    "    Architektur          : x86_64",
+    "    Anzahl Prozessoren   : 4",
     VobaString(52, ' '),
     " 3. Speicher Informationen                     ",
     VobaString(52, ' '),
-    "    Physikalischer Arbeitsspeicher        :  : 8589934592",
-    "    Freier physikalischer Arbeitsspeicher :  : 4294967296",
-    "    Größe der Auslagerungsdatei           :  : 1073741824"_latin9,
-    "    Von der Auslagerungsdatei sind frei   :  : 0",
+    "    Physikalischer Arbeitsspeicher        :  8589934592",
+    "    Freier physikalischer Arbeitsspeicher :  4294967296",
+    "    Größe der Auslagerungsdatei           :  1073741824"_latin9,
+    "    Von der Auslagerungsdatei sind frei   :  0",
     VobaString(52, ' '),
     " 4. Shared Library Informationen                     ",
     VobaString(52, ' '),
@@ -103,17 +103,40 @@ TEST_F(SystemCheckTest, TypeCodeDecidesBetweenKernelVersionAndBuild) {
         std::vector<VobaString> zeilen;
     };
     std::vector<Fall> const faelle = {
-        {2, {"    Typ\t\t\t \t: : unbekannt", "    KernelVersion   : : 6.1.0-18-amd64"}},
-        {1, {"    Typ\t\t\t \t: : Linux", "    KernelVersion   : : 6.1.0-18-amd64"}},
-        {5, {"    Typ\t\t\t \t: : unbekannt", "    Build           : : #1 SMP PREEMPT_DYNAMIC"}},
-        {0, {"    Typ\t\t\t \t: : unbekannt"}},
-        {-1, {"    Typ\t\t\t \t: : unbekannt"}},
+        {2, {"    Typ\t\t\t \t: unbekannt", "    KernelVersion   : 6.1.0-18-amd64"}},
+        {1, {"    Typ\t\t\t \t: Linux", "    KernelVersion   : 6.1.0-18-amd64"}},
+        {5, {"    Typ\t\t\t \t: unbekannt", "    Build           : #1 SMP PREEMPT_DYNAMIC"}},
+        {0, {"    Typ\t\t\t \t: unbekannt"}},
+        {-1, {"    Typ\t\t\t \t: unbekannt"}},
     };
     for (auto const& fall : faelle) {
         VobaSystemInformation const info(fakten(fall.typ));
         EXPECT_EQ(bericht(info, false), verbinde({kopf, fall.zeilen, plattformUndSpeicher, versionen, schluss}))
             << "type " << fall.typ;
     }
+}
+
+TEST_F(SystemCheckTest, AFactLineIsItsLabelFollowedByItsValueAndAnEmptyValueLeavesTheLabelAlone) {
+    VobaSystemInformation::Fakten leer = fakten(1);
+    leer.productName = "";
+    leer.servicePack = "SP 1";
+    leer.architecture = " ";
+    leer.kernelVersion = ": x";
+    std::vector<VobaString> const texte = bericht(VobaSystemInformation(leer), false);
+    std::vector<VobaString> const erwartet = {
+        "    Produktname     : ",
+        "    Produktzusatz   : bookworm",
+        "    Version         : 12",
+        "    Typ\t\t\t \t: Linux",
+        "    KernelVersion   : : x",
+        "    ServicePack     : SP 1",
+    };
+    ASSERT_GE(texte.size(), 5 + erwartet.size());
+    EXPECT_EQ(std::vector<VobaString>(texte.begin() + 5, texte.begin() + 5 + static_cast<long>(erwartet.size())),
+              erwartet);
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "    Architektur          :  "), texte.end());
+    EXPECT_NE(std::find(texte.begin(), texte.end(), "    Physikalischer Arbeitsspeicher        :  8589934592"),
+              texte.end());
 }
 
 TEST_F(SystemCheckTest, DialogRequestLeavesTheReportUnchanged) {
@@ -143,8 +166,8 @@ TEST_F(SystemCheckTest, ThisMachineIsReportedAsLinuxWithItsKernelAndNoServicePac
     auto const enthaelt = [&](VobaString const& zeile) {
         return std::find(texte.begin(), texte.end(), zeile) != texte.end();
     };
-    EXPECT_TRUE(enthaelt("    Typ\t\t\t \t: : Linux"));
-    EXPECT_TRUE(enthaelt("    KernelVersion   : : " + maschine.getKernelVersion()));
+    EXPECT_TRUE(enthaelt("    Typ\t\t\t \t: Linux"));
+    EXPECT_TRUE(enthaelt("    KernelVersion   : " + maschine.getKernelVersion()));
     EXPECT_TRUE(enthaelt("    ServicePack     : "));
     EXPECT_TRUE(enthaelt(" ######## Ergebnis : Kein Fehler aufgetreten.         "));
     EXPECT_EQ(log.getTexte(LogLevel::Debug).front(), "Beginn Methode makeSystemCheck()");

@@ -162,6 +162,59 @@ TEST_F(PruefErgebnisImplTest, ListFormExpandsAnOpenKeyOverTheInstancesTheCaseHol
     }
 }
 
+TEST_F(PruefErgebnisImplTest, AnOpenKeyFindsTheSameInstancesHoweverManyAndWhereverTheyLie) {
+    // Gaps between forms and rows, and fields with more instances than the
+    // field's look-up tests before it walks the stored values instead. The
+    // field has no USB numbers, so a value under USB 3 is none the look-ups
+    // without a USB number see.
+    fallD.setze(3, "luecken", 3, 2);
+    std::vector<Teile> luecken;
+    for (auto const& [l, z] : {std::pair<std::uint32_t, std::uint32_t>{1, 1}, {1, 5}, {3, 7}, {9, 1}}) {
+        fallD.setze(0, "luecken", l, z);
+        luecken.push_back({0, "luecken", l, z});
+    }
+    std::vector<Teile> dicht;
+    for (std::uint32_t l = 1; l <= 30; ++l) {
+        for (std::uint32_t z = 1; z <= 50; ++z) {
+            fallD.setze(0, "dicht", l, z);
+            dicht.push_back({0, "dicht", l, z});
+        }
+    }
+    std::vector<Teile> weit;
+    for (std::uint32_t l = 100; l <= 65000; l += 6490) {
+        fallD.setze(0, "weit", l, 65535 - l);
+        weit.push_back({0, "weit", l, 65535 - l});
+    }
+    std::vector<Teile> zeilen;
+    for (std::uint32_t z = 1; z <= 2000; z += 3) {
+        fallD.setze(0, "zeilen", 2, z);
+        zeilen.push_back({0, "zeilen", 2, z});
+    }
+    for (auto const& [name, erwartet] :
+         {std::pair{"luecken", luecken}, {"dicht", dicht}, {"weit", weit}, {"zeilen", zeilen}}) {
+        PruefErgebnisImpl einzeln(*fallD);
+        einzeln.addFehler(RegelId(1), PruefErgebnisId(2), FeldSchluesselListe(FeldSchluessel(0, name, 0, 0)), 0, 0, 0,
+                          "x");
+        EXPECT_EQ(schluesselDerEintraege(einzeln), erwartet) << name;
+        // A known form keeps only its rows, a known row only its forms.
+        Teile const& mitte = erwartet[erwartet.size() / 2];
+        std::vector<Teile> imVordruck;
+        std::vector<Teile> inDerZeile;
+        for (Teile const& teile : erwartet) {
+            if (teile.lfdNrVordruck == mitte.lfdNrVordruck) imVordruck.push_back(teile);
+            if (teile.mzi == mitte.mzi) inDerZeile.push_back(teile);
+        }
+        PruefErgebnisImpl vordruck(*fallD);
+        vordruck.addFehler(RegelId(1), PruefErgebnisId(2),
+                           FeldSchluesselListe(FeldSchluessel(0, name, mitte.lfdNrVordruck, 0)), 0, 0, 0, "x");
+        EXPECT_EQ(schluesselDerEintraege(vordruck), imVordruck) << name;
+        PruefErgebnisImpl zeile(*fallD);
+        zeile.addFehler(RegelId(1), PruefErgebnisId(2), FeldSchluesselListe(FeldSchluessel(0, name, 0, mitte.mzi)), 0,
+                        0, 0, "x");
+        EXPECT_EQ(schluesselDerEintraege(zeile), inDerZeile) << name;
+    }
+}
+
 TEST_F(PruefErgebnisImplTest, ListFormRecordsAKeyWithoutParticularInstanceOnceWithTheArgumentsNumbers) {
     fallD.setze(0, "0100013", 3, 1);
     struct Fall {
@@ -255,6 +308,18 @@ TEST_F(PruefErgebnisTextLookupTest, ANumberIsReadFromTheTextOnlyWhenItIsZero) {
         EXPECT_EQ(id.id, fall.gelesen) << fall.text;
         EXPECT_EQ(ergebnis.getEintraege().back().text, "Text " + PruefErgebnisId(fall.gelesen).text);
     }
+}
+
+TEST_F(PruefErgebnisTextLookupTest, TheWordingIsLookedUpForTheIdentityTheCaseHasWhenTheFindingIsAdded) {
+    voba::test::TestFall const fall(voba::data::STEUERFALL_ANMELDUNG, voba::test::steuerIdR,
+                                    Veranlagungszeitraum(2010, "YYYY"));
+    PruefErgebnisImpl ergebnis(*fall);
+    ergebnis.addFehler(RegelId(1), PruefErgebnisId(4711), "");
+    EXPECT_EQ(ergebnis.getEintraege().back().text, "Kein Fehlertext vorhanden!");
+    fall->changeSteuerFallId(SteuerFallId{voba::test::steuerIdR, Unterfallart(50), Veranlagungszeitraum(2009, "YYYY")});
+    ergebnis.addFehler(RegelId(1), PruefErgebnisId(4711), "");
+    EXPECT_EQ(ergebnis.getEintraege().back().text, "Text 4711");
+    EXPECT_EQ(ergebnis.getEintraege().front().text, "Kein Fehlertext vorhanden!");
 }
 
 TEST_F(PruefErgebnisTextLookupTest, AnEmptyWordingStaysEmpty) {
