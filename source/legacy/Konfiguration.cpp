@@ -28,6 +28,13 @@ VobaString vollerSchluessel(VobaString const& section, VobaString const& key) { 
 
 bool hatZeilenende(char const* text) { return std::strpbrk(text, "\r\n") != nullptr; }
 
+// A key line "key=value" reads back as another setting when the key holds
+// '=' (the line splits there), or as no setting when it begins like a
+// section or a comment.
+bool istSchreibbarerKey(char const* key) {
+    return std::strchr(key, '=') == nullptr && key[0] != '[' && key[0] != ';' && key[0] != '#';
+}
+
 // A fresh installation has no properties files yet: the first setting
 // creates its file, empty, in the home directory. Nothing that exists there
 // under that name is opened or followed, a symbolic link included.
@@ -89,6 +96,7 @@ int SetKonfiguration(const char* section, const char* key, const char* value, in
     LogSpur const spur(getLogger(), "SetKonfiguration");
     if (section == nullptr || key == nullptr || value == nullptr) return -1;
     if (hatZeilenende(section) || hatZeilenende(key) || hatZeilenende(value)) return -1;
+    if (!istSchreibbarerKey(key)) return -1;
     PropertiesService* service = propertiesService();
     if (service == nullptr) return -1;
     char const* const name = dateiName(file);

@@ -123,7 +123,7 @@ TEST_F(Konfiguration, SetReportsAFailedSaveOrAKeyWithoutSection) {
     EXPECT_EQ(lese("", "X", "vorgabe", 16, 1).first, 7);
 }
 
-TEST_F(Konfiguration, SetRefusesLineBreaksThatWouldForgeSettings) {
+TEST_F(Konfiguration, SetRefusesTextsThatWouldForgeOrLoseSettings) {
     std::string const vorher = home.lese("vk.ini");
     struct Fall {
         char const* section;
@@ -133,7 +133,9 @@ TEST_F(Konfiguration, SetRefusesLineBreaksThatWouldForgeSettings) {
     Fall const faelle[] = {
         {"PRINT", "COPIES", "1\r\n[DUMP]\r\nOPEN=0x73518027"}, {"PRINT", "COPIES", "1\n"},
         {"PRINT", "COPIES", "\r"},                            {"PRINT\n[DUMP]", "OPEN", "1"},
-        {"PRINT", "COPIES\r\nOPEN", "1"},                     {nullptr, "COPIES", "1"},
+        {"PRINT", "COPIES\r\nOPEN", "1"},                     {"DUMP", "OPEN=0x73518027", "1"},
+        {"PRINT", "[DUMP", "x]"},                             {"PRINT", ";COPIES", "1"},
+        {"PRINT", "#COPIES", "1"},                            {nullptr, "COPIES", "1"},
         {"PRINT", nullptr, "1"},                              {"PRINT", "COPIES", nullptr},
     };
     for (Fall const& fall : faelle) EXPECT_EQ(SetKonfiguration(fall.section, fall.key, fall.value, 1), -1);
