@@ -47,7 +47,6 @@ public:
         ::close(fd);
         angelegt = true;
     }
-    bool istAngelegt() const { return angelegt; }
     // A call that sets nothing leaves no file behind.
     void verwerfen() const {
         if (angelegt) ::unlink(pfad.c_str());
@@ -103,9 +102,13 @@ int SetKonfiguration(const char* section, const char* key, const char* value, in
     VobaString handle = service->load(name);
     std::optional<NeueDatei> neu;
     if (handle.empty()) {
+        // Loaded again also when another process has just created the file.
         neu.emplace(name);
-        if (!neu->istAngelegt()) return -1;
         handle = service->load(name);
+        if (handle.empty()) {
+            neu->verwerfen();
+            return -1;
+        }
     }
     // A key that the service does not take would be reported as saved
     // although it never reaches the file.
