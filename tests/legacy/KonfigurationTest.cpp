@@ -160,8 +160,12 @@ TEST_F(Konfiguration, DefaultsOverwriteBothFilesAndAlwaysReturnZero) {
     }
     EXPECT_NE(home.lese("tdf.dii").find("[DUMP]\r\nCommProtPath=\r\nVInfoPath=\r\n"), std::string::npos);
 
-    std::filesystem::remove(home.path() / "vk.ini");
-    std::filesystem::remove(home.path() / "tdf.dii");
+    // Every save fails where directories stand in the files' places.
+    for (char const* name : {"vk.ini", "tdf.dii"}) {
+        std::filesystem::remove(home.path() / name);
+        std::filesystem::create_directory(home.path() / name);
+    }
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "2", 1), -1);
     EXPECT_EQ(Intern_QUELSO_SET_IniDefaults(), 0);
 }
 
