@@ -56,9 +56,11 @@ short MakeList_n(char* puffer, std::size_t groesse, _FAListe const* liste, std::
         // A row is at least as wide as its number field; a field wider than
         // the room left is not formatted at all.
         if (breiteBetrag > kapazitaet - laenge) return LISTE_ABGESCHNITTEN;
-        int const zeile = std::snprintf(nullptr, 0, "%0*d|%s|", breite, liste->nummer, liste->name);
+        // A caller's list may hold an entry without a name: its row has an empty one.
+        char const* const name = liste->name != nullptr ? liste->name : "";
+        int const zeile = std::snprintf(nullptr, 0, "%0*d|%s|", breite, liste->nummer, name);
         if (zeile < 0 || static_cast<std::size_t>(zeile) > kapazitaet - laenge) return LISTE_ABGESCHNITTEN;
-        std::snprintf(puffer + laenge, kapazitaet - laenge + 1, "%0*d|%s|", breite, liste->nummer, liste->name);
+        std::snprintf(puffer + laenge, kapazitaet - laenge + 1, "%0*d|%s|", breite, liste->nummer, name);
         laenge += static_cast<std::size_t>(zeile);
     }
     if (laenge > 0) puffer[laenge - 1] = '\0';

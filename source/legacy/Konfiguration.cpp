@@ -1,13 +1,20 @@
 #include "legacy/Konfiguration.h"
 
 #include "legacy/VkUti.h"
+#include "vobautil/FileUtil.h"
 #include "vobautil/LogSpur.h"
 #include "vobautil/PropertiesService.h"
+#include "vobautil/SystemProperties.h"
 #include "vobautil/UtilServiceFactory.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using voba::VobaString;
 
@@ -20,6 +27,35 @@ PropertiesService* propertiesService() { return dynamic_cast<PropertiesService*>
 VobaString vollerSchluessel(VobaString const& section, VobaString const& key) { return section + "." + key; }
 
 bool hatZeilenende(char const* text) { return std::strpbrk(text, "\r\n") != nullptr; }
+
+// A key line "key=value" reads back as another setting when the key holds
+// '=' (the line splits there), or as no setting when it begins like a
+// section or a comment.
+bool istSchreibbarerKey(char const* key) {
+    return std::strchr(key, '=') == nullptr && key[0] != '[' && key[0] != ';' && key[0] != '#';
+}
+
+// A fresh installation has no properties files yet: the first setting
+// creates its file, empty, in the home directory. Nothing that exists there
+// under that name is opened or followed, a symbolic link included.
+class NeueDatei {
+public:
+    explicit NeueDatei(char const* name) : pfad(concatPath(getSystemPropertyVobaHome(), name)) {
+        constexpr mode_t lesbarFuerAlle = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+        int const fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, lesbarFuerAlle);
+        if (fd < 0) return;
+        ::close(fd);
+        angelegt = true;
+    }
+    // A call that sets nothing leaves no file behind.
+    void verwerfen() const {
+        if (angelegt) ::unlink(pfad.c_str());
+    }
+
+private:
+    VobaString pfad;
+    bool angelegt = false;
+};
 
 int laengeAlsInt(std::size_t laenge) { return static_cast<int>(std::min<std::size_t>(laenge, INT_MAX)); }
 
@@ -59,13 +95,28 @@ int SetKonfiguration(const char* section, const char* key, const char* value, in
     LogSpur const spur(getLogger(), "SetKonfiguration");
     if (section == nullptr || key == nullptr || value == nullptr) return -1;
     if (hatZeilenende(section) || hatZeilenende(key) || hatZeilenende(value)) return -1;
+    if (!istSchreibbarerKey(key)) return -1;
     PropertiesService* service = propertiesService();
     if (service == nullptr) return -1;
-    VobaString const handle = service->load(dateiName(file));
+    char const* const name = dateiName(file);
+    VobaString handle = service->load(name);
+    std::optional<NeueDatei> neu;
+    if (handle.empty()) {
+        // Loaded again also when another process has just created the file.
+        neu.emplace(name);
+        handle = service->load(name);
+        if (handle.empty()) {
+            neu->verwerfen();
+            return -1;
+        }
+    }
     // A key that the service does not take would be reported as saved
     // although it never reaches the file.
-    if (!service->set(handle, vollerSchluessel(section, key), value)) return -1;
-    return service->save(handle) ? laengeAlsInt(std::strlen(value)) : -1;
+    if (!service->set(handle, vollerSchluessel(section, key), value) || !service->save(handle)) {
+        if (neu) neu->verwerfen();
+        return -1;
+    }
+    return laengeAlsInt(std::strlen(value));
 }
 
 int GetKonfiguration(const char* section, const char* key, const char* defaultValue, char* buffer,

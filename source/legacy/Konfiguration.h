@@ -7,10 +7,14 @@
 
 #include "voba/common/VobaString.h"
 
-// Writes section.key = value and saves the file. The result is the length of
-// `value`, or -1 when the save fails, a text is null, a text holds a carriage
-// return or line feed (it would start another setting in the file), or the
-// utility library has no properties service; a refused call writes nothing.
+// Writes section.key = value and saves the file; a file that does not exist
+// yet is created in the home directory (empty, then set and saved as usual).
+// The result is the length of `value`, or -1 when the save fails, the file
+// can be neither loaded nor created, a text is null, a text holds a carriage
+// return or line feed (it would start another setting in the file), the key
+// holds '=' or begins with '[', ';' or '#' (it would read back as another
+// setting or none), or the utility library has no properties service; a
+// refused call writes nothing.
 int SetKonfiguration(const char* section, const char* key, const char* value, int file);
 
 // Reads section.key, or `defaultValue` when the file lacks it, into the

@@ -191,6 +191,14 @@ TEST_F(FinanzamtListeText, SizedListCountsItsBufferInBytes) {
     EXPECT_STREQ(kurz, "");
 }
 
+TEST_F(FinanzamtListeText, ACallersEntryWithoutANameGetsAnEmptyName) {
+    testFA(std::nullopt);
+    _FAListe const liste[] = {{1, nullptr, 'J'}, {2, "zwei", 'J'}, {0, "-", '-'}};
+    char puffer[32];
+    EXPECT_EQ(MakeList_n(puffer, sizeof puffer, liste, 10, 4), LISTE_GESCHRIEBEN);
+    EXPECT_STREQ(puffer, "0001||0002|zwei");
+}
+
 TEST_F(FinanzamtListeText, OfficeNamesAreFoundInTheListsOfTheirLandAndOfTheTestOffices) {
     testFA(std::nullopt);
     _FAListe const* erstes = getFASubList(28);

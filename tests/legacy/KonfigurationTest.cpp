@@ -1,6 +1,7 @@
 #include "legacy/Konfiguration.h"
 #include "legacy/VkUti.h"
 #include "support/TempHome.h"
+#include "support/Umgebungsvariable.h"
 
 #include <gtest/gtest.h>
 
@@ -113,13 +114,16 @@ TEST_F(Konfiguration, SetWritesOneSettingAndReturnsTheValuesLength) {
 }
 
 TEST_F(Konfiguration, SetReportsAFailedSaveOrAKeyWithoutSection) {
+    // A directory in the file's place loads as an empty file but cannot be saved.
     std::filesystem::remove(home.path() / "tdf.dii");
+    std::filesystem::create_directory(home.path() / "tdf.dii");
     EXPECT_EQ(SetKonfiguration("DUMP", "OPEN", "", 2), -1);
+    EXPECT_TRUE(std::filesystem::is_directory(home.path() / "tdf.dii"));
     EXPECT_EQ(SetKonfiguration("", "X", "wert", 1), -1);
     EXPECT_EQ(lese("", "X", "vorgabe", 16, 1).first, 7);
 }
 
-TEST_F(Konfiguration, SetRefusesLineBreaksThatWouldForgeSettings) {
+TEST_F(Konfiguration, SetRefusesTextsThatWouldForgeOrLoseSettings) {
     std::string const vorher = home.lese("vk.ini");
     struct Fall {
         char const* section;
@@ -129,7 +133,9 @@ TEST_F(Konfiguration, SetRefusesLineBreaksThatWouldForgeSettings) {
     Fall const faelle[] = {
         {"PRINT", "COPIES", "1\r\n[DUMP]\r\nOPEN=0x73518027"}, {"PRINT", "COPIES", "1\n"},
         {"PRINT", "COPIES", "\r"},                            {"PRINT\n[DUMP]", "OPEN", "1"},
-        {"PRINT", "COPIES\r\nOPEN", "1"},                     {nullptr, "COPIES", "1"},
+        {"PRINT", "COPIES\r\nOPEN", "1"},                     {"DUMP", "OPEN=0x73518027", "1"},
+        {"PRINT", "[DUMP", "x]"},                             {"PRINT", ";COPIES", "1"},
+        {"PRINT", "#COPIES", "1"},                            {nullptr, "COPIES", "1"},
         {"PRINT", nullptr, "1"},                              {"PRINT", "COPIES", nullptr},
     };
     for (Fall const& fall : faelle) EXPECT_EQ(SetKonfiguration(fall.section, fall.key, fall.value, 1), -1);
@@ -154,8 +160,12 @@ TEST_F(Konfiguration, DefaultsOverwriteBothFilesAndAlwaysReturnZero) {
     }
     EXPECT_NE(home.lese("tdf.dii").find("[DUMP]\r\nCommProtPath=\r\nVInfoPath=\r\n"), std::string::npos);
 
-    std::filesystem::remove(home.path() / "vk.ini");
-    std::filesystem::remove(home.path() / "tdf.dii");
+    // Every save fails where directories stand in the files' places.
+    for (char const* name : {"vk.ini", "tdf.dii"}) {
+        std::filesystem::remove(home.path() / name);
+        std::filesystem::create_directory(home.path() / name);
+    }
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "2", 1), -1);
     EXPECT_EQ(Intern_QUELSO_SET_IniDefaults(), 0);
 }
 
@@ -183,4 +193,77 @@ TEST_F(Konfiguration, OddSectionsAndKeysRoundTripOrReadAsTheDefault) {
         EXPECT_STREQ(lese(fall.section, fall.key, "vorgabe", 8, 1).second.c_str(), "vorgabe");
     }
     EXPECT_STREQ(lese("PRINT", "COPIES", "", 8, 1).second.c_str(), "5");
+}
+
+namespace {
+
+// A home directory without properties files, as after a fresh installation.
+class FrischeInstallation : public ::testing::Test {
+protected:
+    std::filesystem::path datei(char const* name) const { return home.path() / name; }
+
+    TempHome const home;
+};
+
+}  // namespace
+
+TEST_F(FrischeInstallation, SetCreatesTheMissingFileAndWritesTheSetting) {
+    struct Fall {
+        int datei;
+        char const* name;
+    };
+    Fall const faelle[] = {{1, "vk.ini"}, {2, "tdf.dii"}, {0, "tdf.dii"}};
+    for (Fall const& fall : faelle) {
+        std::filesystem::remove(datei(fall.name));
+        EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", fall.datei), 1) << fall.name;
+        EXPECT_EQ(home.lese(fall.name), "[PRINT]\r\nCOPIES=3\r\n") << fall.name;
+        char puffer[8];
+        EXPECT_EQ(GetKonfiguration("PRINT", "COPIES", "", puffer, sizeof puffer, fall.datei), 1);
+        EXPECT_STREQ(puffer, "3");
+    }
+}
+
+TEST_F(FrischeInstallation, CreatedFileIsARegularFileNoOneElseCanWrite) {
+    ASSERT_EQ(SetKonfiguration("NET", "UserName", "", 1), 0);
+    std::filesystem::file_status const status = std::filesystem::symlink_status(datei("vk.ini"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(status));
+    using std::filesystem::perms;
+    EXPECT_EQ(status.permissions() & (perms::owner_read | perms::owner_write), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(status.permissions() & (perms::group_write | perms::others_write | perms::owner_exec), perms::none);
+}
+
+TEST_F(FrischeInstallation, DefaultsCreateBothFilesWithAllSixteenSettings) {
+    EXPECT_EQ(Intern_QUELSO_SET_IniDefaults(), 0);
+    EXPECT_EQ(home.lese("vk.ini"),
+              "[VKEXE]\r\nPath=\r\nArchiv=\r\nUST=\r\nLST=\r\n\r\n[PRODUCER]\r\nID=00000\r\n\r\n[NET]\r\nUserName=\r\n"
+              "\r\n[DUMP]\r\nLogPlausi=NO\r\n\r\n[CHECK]\r\nTestCheck=0\r\nOnlyFirstPage=0\r\n\r\n[SEND]\r\nMultisend=\r\n"
+              "\r\n[PRINT]\r\nPRINTERNAME=\r\nCOPIES=2\r\nPRINTDIALOG=1\r\n\r\n[LOG]\r\nDeleteLog=1\r\n");
+    EXPECT_EQ(home.lese("tdf.dii"), "[DUMP]\r\nCommProtPath=\r\nVInfoPath=\r\n");
+}
+
+TEST_F(FrischeInstallation, RefusedOrFailedSetLeavesNoFileBehind) {
+    EXPECT_EQ(SetKonfiguration("", "X", "wert", 1), -1);
+    EXPECT_EQ(SetKonfiguration("PRINT", "", "wert", 2), -1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei("vk.ini"))));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei("tdf.dii"))));
+    char puffer[8] = "#######";
+    EXPECT_EQ(GetKonfiguration("PRINT", "COPIES", "2", puffer, sizeof puffer, 1), 1);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei("vk.ini"))));
+}
+
+TEST_F(FrischeInstallation, ALinkInTheFilesPlaceIsNeitherFollowedNorReplaced) {
+    std::filesystem::path const ziel = home.path() / "anderswo.ini";
+    std::filesystem::create_symlink(ziel, datei("vk.ini"));
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), -1);
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+    EXPECT_TRUE(std::filesystem::is_symlink(datei("vk.ini")));
+}
+
+TEST(KonfigurationOhneHome, AMissingHomeDirectoryIsNotCreated) {
+    TempHome const home;
+    std::filesystem::path const fehlt = home.path() / "fehlt";
+    voba::test::Umgebungsvariable const anderesHome("VOBA_HOME");
+    anderesHome.setze(fehlt.string());
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), -1);
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
 }

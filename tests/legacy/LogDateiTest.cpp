@@ -118,6 +118,12 @@ TEST_F(LogDatei, DefaultFileNeverFollowsASymbolicLinkNorWritesAForeignFile) {
     }
 }
 
+TEST_F(LogDatei, APipeInTheDefaultFilesPlaceIsRefusedWithoutWaitingForAReader) {
+    temp.setze(pfad("temp"));
+    ASSERT_EQ(::mkfifo((home.path() / "temp/vk.log").c_str(), 0600), 0);
+    EXPECT_EQ(utiLog(0, "A", "B", nullptr), 402);
+}
+
 namespace {
 
 class LogBruecke : public ::testing::Test {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 using voba::test::TempHome;
@@ -131,6 +133,40 @@ TEST_F(Zulassungssperre, NeitherCodeReachesTheLog) {
     for (LogCapture const* capture : {&vobabasis, &vobautil}) {
         for (LogZeile const& zeile : capture->getZeilen()) {
             EXPECT_EQ(zeile.text.find("Kx7!"), std::string::npos) << zeile.text;
+        }
+    }
+}
+
+namespace {
+
+constexpr std::array<int, 22> offeneLaender = {10, 11, 21, 22, 23, 24, 26, 27, 28, 30, 31,
+                                               32, 40, 41, 51, 52, 53, 54, 55, 56, 91, 92};
+
+bool istOffen(int land) { return std::find(offeneLaender.begin(), offeneLaender.end(), land) != offeneLaender.end(); }
+
+}  // namespace
+
+TEST_F(Zulassungssperre, EveryLandNumberAndKindOfBothTables) {
+    for (int land = -1; land <= 100; ++land) {
+        bool const offen = istOffen(land);
+        for (int art = 0; art <= 99; ++art) {
+            std::string const datenart = std::to_string(art);
+            int neu = 1;
+            if (art == 10) neu = offen ? 0 : 1;
+            if (art == 20 || art == 50) neu = offen && land != 27 ? 0 : 1;
+            if (art == 77) neu = 0;
+            EXPECT_EQ(NeuaufnahmenGesperrt(land * 100 + 1, 0, datenart.c_str()), neu) << land << " " << art;
+
+            int locked = 1;
+            if (art == 10 || art == 20 || art == 50) locked = offen ? 0 : 1;
+            if (art == 21) locked = offen && land != 26 ? 0 : 1;
+            if ((art >= 54 && art <= 64) || art == 77) locked = 0;
+            int const landArgument = land > 0 ? land * 100 + 1 : land;
+            EXPECT_EQ(lockedLand(land, 0, datenart.c_str(), "700000004"), locked) << land << " " << art;
+            EXPECT_EQ(lockedLand(landArgument, 0, datenart.c_str(), ""), locked) << landArgument << " " << art;
+            if (art >= 30 && art <= 37) {
+                EXPECT_EQ(lockedLand(land, 58206, datenart.c_str(), "700000004"), 0) << land << " " << art;
+            }
         }
     }
 }

@@ -1,8 +1,8 @@
 // A file written for its owner alone, for files in a shared directory such
-// as the temporary one. Opening never follows a symbolic link, creates a
-// missing file readable and writable by its owner only, refuses anything
-// that is no regular file of the calling user, and empties the file. The
-// object owns the open file and closes it when it goes.
+// as the temporary one. Opening never follows a symbolic link nor waits on a
+// named pipe, creates a missing file readable and writable by its owner
+// only, refuses anything that is no regular file of the calling user, and
+// empties the file. The object owns the open file and closes it when it goes.
 #pragma once
 
 #include "voba/common/VobaString.h"
