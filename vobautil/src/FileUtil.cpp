@@ -1,5 +1,7 @@
 #include "vobautil/FileUtil.h"
 
+#include "SchreibeGanz.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -88,19 +90,6 @@ bool appendBinary2File(VobaString const& pfad, unsigned char const* bytes, std::
 
 namespace {
 
-bool schreibeGanz(int datei, char const* bytes, std::size_t laenge) {
-    while (laenge > 0) {
-        ssize_t const geschrieben = ::write(datei, bytes, laenge);
-        if (geschrieben < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes += geschrieben;
-        laenge -= static_cast<std::size_t>(geschrieben);
-    }
-    return true;
-}
-
 // Makes a rename in the directory last across a crash; where the file system
 // cannot sync a directory the rename has still been made.
 void synchronisiereVerzeichnis(std::filesystem::path const& verzeichnis) {
@@ -129,7 +118,7 @@ bool replaceFileAtomically(VobaString const& pfad, VobaString const& text) {
     std::string temporaer = ziel.string() + ".XXXXXX";
     int const datei = ::mkostemp(temporaer.data(), O_CLOEXEC);
     if (datei < 0) return false;
-    bool ok = ::fchmod(datei, rechte) == 0 && schreibeGanz(datei, text.data(), text.size()) && ::fsync(datei) == 0;
+    bool ok = ::fchmod(datei, rechte) == 0 && vobautil::detail::schreibeGanz(datei, text.data(), text.size()) && ::fsync(datei) == 0;
     ok = ::close(datei) == 0 && ok;
     ok = ok && ::rename(temporaer.c_str(), ziel.c_str()) == 0;
     if (!ok) {

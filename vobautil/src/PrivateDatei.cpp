@@ -1,5 +1,7 @@
 #include "vobautil/PrivateDatei.h"
 
+#include "SchreibeGanz.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,15 +30,5 @@ PrivateDatei::~PrivateDatei() {
 bool PrivateDatei::istOffen() const { return deskriptor >= 0; }
 
 bool PrivateDatei::schreibe(char const* bytes, std::size_t laenge) {
-    if (deskriptor < 0) return false;
-    while (laenge > 0) {
-        ssize_t const geschrieben = ::write(deskriptor, bytes, laenge);
-        if (geschrieben < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes += geschrieben;
-        laenge -= static_cast<std::size_t>(geschrieben);
-    }
-    return true;
+    return deskriptor >= 0 && vobautil::detail::schreibeGanz(deskriptor, bytes, laenge);
 }
