@@ -2,7 +2,6 @@
 
 #include "SchreibeGanz.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -2,7 +2,6 @@
 
 #include "SchreibeGanz.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
