@@ -232,6 +232,24 @@ TEST_F(Factory, ReleasingTheMiddleCaseRenumbersTheOnesBehindIt) {
     EXPECT_TRUE(log.getTexte(LogLevel::Warn).empty());
 }
 
+TEST_F(Factory, ACaseThatChangesItsIdentityKeepsItsPlaceAndIsFoundUnderTheNewOne) {
+    for (VobaSteuerfallType const kind : {STEUERFALL_ERKLAERUNG, STEUERFALL_ANMELDUNG}) {
+        VobaSteuerFallBase* const fall = erzeuge(kind, id("alt"));
+        VobaSteuerFallBase* const danach = erzeuge(kind, id("danach"));
+        voba::common::UUID const uuid = fall->getUUID();
+        EXPECT_TRUE(fall->changeSteuerFallId(id("neu", voba::unterfallarten::UST, 2023)));
+        EXPECT_EQ(factory->getSteuerFall(kind, id("alt")), nullptr) << kind;
+        EXPECT_EQ(factory->getSteuerFall(kind, id("neu", voba::unterfallarten::UST, 2023)), fall) << kind;
+        EXPECT_FALSE(fall->getUUID() < uuid || uuid < fall->getUUID()) << kind;
+        EXPECT_EQ(factory->getLastSteuerFall(), danach) << kind;
+        LogCapture const log(kategorie);
+        factory->releaseSteuerFall(fall);
+        factory->releaseSteuerFall(danach);
+        EXPECT_TRUE(log.getTexte(LogLevel::Warn).empty()) << kind;
+        EXPECT_EQ(factory->getSteuerfallAnzahl(), 0) << kind;
+    }
+}
+
 TEST_F(Factory, CaseDeletedDirectlyLeavesTheList) {
     VobaSteuerFallBase* const fall = erzeuge(STEUERFALL_ERKLAERUNG, id("1"));
     erzeuge(STEUERFALL_ANMELDUNG, id("2"));
