@@ -330,8 +330,12 @@ SteuerFallFeldWerteIterator* SteuerFallFeldWerteMem::getFeldWerteIterator() cons
 }
 
 bool SteuerFallFeldWerteMem::changeSteuerFallId(SteuerFallId const& id) {
+    // The new service first: when a plug-in fails to hand one out, the store
+    // keeps its old service and identity.
+    voba::service::VobaUfaVzDatenService* const neu =
+        voba::service::getUfaVzDatenService(id.unterfallart, id.veranlagungszeitraum);
     delete datenService;
-    datenService = voba::service::getUfaVzDatenService(id.unterfallart, id.veranlagungszeitraum);
+    datenService = neu;
     for (auto const& [kennung, info] : felder) {
         if (info != nullptr) info->changeDatenService(datenService);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -278,6 +279,27 @@ TEST_F(SpeicherTest, ChangingTheIdentityMovesTheFieldsToTheNewFieldInformation) 
     EXPECT_EQ(speicher->getWert(gefunden, 0, "N", 1, 1), "4");
     EXPECT_TRUE(speicher->existiertFeld(0, "T", 2, 1));
     EXPECT_TRUE(speicher->put(key("T", 0, 3), VobaNumber(8), true));
+}
+
+namespace {
+
+// Field information whose plug-in fails when it is asked for its service.
+class WerfendeErweiterung : public voba::test::ZaehlendeErweiterung<VobaFeldInfoDatenServiceErweiterung> {
+public:
+    Service* holeService() override { throw std::runtime_error("plug-in"); }
+};
+
+}  // namespace
+
+TEST_F(SpeicherTest, AChangeOfIdentityWhosePluginFailsLeavesTheStoreWithItsServiceAndIdentity) {
+    WerfendeErweiterung erweiterung;
+    voba::test::Angebot const angebot(&erweiterung, voba::unterfallarten::UST, 2013, 2013);
+    speicher->put(key("P", 2), VobaNumber(1), false);
+    EXPECT_THROW(speicher->changeSteuerFallId(voba::test::ustIdentitaet(2013)), std::runtime_error);
+    EXPECT_EQ(speicher->getSteuerFallId().veranlagungszeitraum.getJahr(), 2009);
+    EXPECT_TRUE(speicher->put(key("P", 2, 2), VobaNumber(2), false)) << "the old service still answers";
+    EXPECT_TRUE(speicher->existiertVordruck(2, VordruckId("N"), 2));
+    // The sanitizer run checks that the store deletes its service once.
 }
 
 TEST_F(SpeicherTest, TheDumpListsEveryValueByFieldInstanceAndRow) {
