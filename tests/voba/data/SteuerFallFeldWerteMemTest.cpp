@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -155,6 +157,48 @@ TEST_F(SpeicherTest, PutsAboveTheBoundsAreRefusedAndStoreNothing) {
     EXPECT_TRUE(speicher->put(key("T", 65535, 65535, 65535), VobaString("a"), false));
     EXPECT_TRUE(speicher->existiertFeld(65535, "T", 65535, 65535));
     EXPECT_EQ(speicher->getMaxLfNrVordruck(65535, "T"), 65535U);
+}
+
+TEST_F(SpeicherTest, FieldIdsOfAnyLengthAndAnyByteAreStoredFoundAndWalked) {
+    VobaString const kennungen[] = {VobaString(), VobaString("\xFF\x80\x00\x01", 4), VobaString(5000, 'A'),
+                                    VobaString("0100013 "), VobaString("\xFC")};
+    for (VobaString const& kennung : kennungen) {
+        EXPECT_EQ(speicher->doPut(FeldSchluessel(0, kennung, 1, 1), kennung, false), 1) << kennung.size();
+    }
+    for (VobaString const& kennung : kennungen) {
+        bool gefunden = false;
+        EXPECT_EQ(speicher->getWert(gefunden, 0, kennung, 1, 1), kennung) << kennung.size();
+        EXPECT_TRUE(speicher->existiertFeld(0, kennung, 1, 1)) << kennung.size();
+    }
+    std::size_t gesehen = 0;
+    for (auto* it = speicher->getFeldWerteIterator(); it->isGueltig(); it->next()) {
+        EXPECT_EQ(it->getWert(), it->getFeldName());
+        ++gesehen;
+    }
+    EXPECT_EQ(gesehen, std::size(kennungen));
+    EXPECT_FALSE(speicher->existiertFeld(0, VobaString("\xFF\x80", 2), 1, 1));
+}
+
+TEST_F(SpeicherTest, ExtremeNumbersAreStoredOrRefusedByTheirFormat) {
+    struct Fall {
+        char const* id;
+        VobaNumber zahl;
+        bool angenommen;
+    } const faelle[] = {
+        {"N", VobaNumber(INT64_MIN, 1), true},  {"N", VobaNumber(INT64_MAX, 3), true},
+        {"P", VobaNumber(INT64_MIN, -1), true}, {"P", VobaNumber(INT64_MAX, INT64_MAX - 1), true},
+        {"G", VobaNumber(1, 0), false},         {"G", VobaNumber(INT64_MIN, 1), false},
+    };
+    for (Fall const& fall : faelle) {
+        EXPECT_EQ(speicher->put(key(fall.id), fall.zahl, true), fall.angenommen) << fall.id << fall.zahl.toString();
+        bool gefunden = false;
+        speicher->getNumber(gefunden, fall.id, 1, 1);
+        speicher->getWert(gefunden, 0, fall.id, 1, 1);
+    }
+    EXPECT_TRUE(speicher->put(key("N"), VobaString("99999999999999999999999,99999"), true));
+    bool gefunden = false;
+    speicher->getNumber(gefunden, "N", 1, 1);
+    EXPECT_TRUE(gefunden);
 }
 
 TEST_F(SpeicherTest, UsbStatisticsCountUsbsWithValues) {
