@@ -346,6 +346,38 @@ TEST_F(SpeicherTest, AChangeOfIdentityWhosePluginFailsLeavesTheStoreWithItsServi
     // The sanitizer run checks that the store deletes its service once.
 }
 
+namespace {
+
+// Field information that fails when it is first asked for a format.
+class WerfendeFeldInfo : public voba::test::FeldInfoAttrappe {
+public:
+    bool getFormat(Unterfallart const& art, Veranlagungszeitraum const& zeitraum, VobaString const& feldkennung,
+                   FeldFormat& format) override {
+        if (formatFragen++ == 0) throw std::runtime_error("plug-in");
+        return FeldInfoAttrappe::getFormat(art, zeitraum, feldkennung, format);
+    }
+};
+
+}  // namespace
+
+TEST_F(SpeicherTest, AChangeOfIdentityWhosePluginFailsForAFieldLeavesNoFieldWithTheDeletedService) {
+    WerfendeFeldInfo werfend;
+    voba::test::ZaehlendeErweiterung<VobaFeldInfoDatenServiceErweiterung> erweiterung{&werfend};
+    voba::test::Angebot const angebot(&erweiterung, voba::unterfallarten::UST, 2014, 2014);
+    // Fields whose form nobody knows ask for it at every accepted put.
+    char const* const kennungen[] = {"N", "D", "W1", "W2", "W3", "W4", "W5", "W6", "W7", "W8"};
+    for (char const* kennung : kennungen) speicher->put(key(kennung), VobaString("1"), false);
+    EXPECT_THROW(speicher->changeSteuerFallId(voba::test::ustIdentitaet(2014)), std::runtime_error);
+    for (char const* kennung : kennungen) {
+        EXPECT_TRUE(speicher->put(key(kennung, 0, 2), VobaString("2"), false)) << kennung;
+        speicher->existiertVordruck(VordruckId("ESt1A"), 2);
+    }
+    for (auto* it = speicher->getFeldWerteIterator(); it->isGueltig(); it->next()) it->isNeuerVordruck();
+    // The sanitizer run checks that no node reaches the deleted service; the
+    // store gives its service back while the offer lives.
+    speicher.reset();
+}
+
 TEST_F(SpeicherTest, TheDumpListsEveryValueByFieldInstanceAndRow) {
     EXPECT_EQ(std::as_const(*speicher).toString(), "SteuerFallFeldWerteMem:");
     speicher->put(key("T", 0, 1, 1), VobaString("x"), false);
