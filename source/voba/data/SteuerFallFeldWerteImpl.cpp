@@ -3,6 +3,8 @@
 #include "vobautil/LogSpur.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,11 +23,14 @@ bool frage(SteuerFallFeldWerte::FeldWertListener& listener, FeldSchluessel const
 }  // namespace
 
 SteuerFallFeldWerteImpl::~SteuerFallFeldWerteImpl() {
-    for (ListenerInfo* const info : listenerListe) {
+    // Taken out of the store first: an owned listener whose destructor
+    // removes itself finds nothing to remove.
+    std::list<ListenerInfo*> const eintraege = std::move(listenerListe);
+    listenerListe.clear();
+    for (ListenerInfo* const info : eintraege) {
         if (info->eigentum) delete info->listener;
         delete info;
     }
-    listenerListe.clear();
 }
 
 template <class Wert>
@@ -49,8 +54,7 @@ bool SteuerFallFeldWerteImpl::put(FeldSchluessel const& schluessel, VobaNumber c
 }
 
 bool SteuerFallFeldWerteImpl::addFeldWertListener(FeldWertListener* listener, bool eigentum) {
-    auto const gleich = [listener](ListenerInfo const* info) { return info->listener == listener; };
-    if (std::any_of(listenerListe.begin(), listenerListe.end(), gleich)) return false;
+    if (istRegistriert(listener)) return false;
     listenerListe.push_back(new ListenerInfo{listener, eigentum});
     return true;
 }
@@ -76,14 +80,29 @@ bool SteuerFallFeldWerteImpl::ignoriereKennzahl(FeldSchluessel const& schluessel
     return doIgnoriereKennzahl(schluessel);
 }
 
+bool SteuerFallFeldWerteImpl::istRegistriert(FeldWertListener const* listener) const {
+    return std::any_of(listenerListe.begin(), listenerListe.end(),
+                       [listener](ListenerInfo const* info) { return info->listener == listener; });
+}
+
 bool SteuerFallFeldWerteImpl::informiereListener(FeldSchluessel const& schluessel, voba::VobaString const& alt,
                                                  voba::VobaString const& neu) {
-    auto const veto = std::find_if(listenerListe.begin(), listenerListe.end(), [&](ListenerInfo const* info) {
-        return info->listener != nullptr && !frage(*info->listener, schluessel, alt, neu);
-    });
-    if (veto == listenerListe.end()) return true;
-    for (auto info = listenerListe.begin(); info != veto; ++info) {
-        if ((*info)->listener != nullptr) frage(*(*info)->listener, schluessel, neu, alt);
+    // A listener may register or remove listeners while it is asked: the walk
+    // goes over the listeners registered at the start and asks each only
+    // while it is still registered.
+    std::vector<FeldWertListener*> gefragt;
+    for (ListenerInfo const* const info : listenerListe) {
+        if (info->listener != nullptr) gefragt.push_back(info->listener);
+    }
+    std::size_t zugestimmt = 0;
+    while (zugestimmt < gefragt.size()) {
+        FeldWertListener* const listener = gefragt[zugestimmt];
+        if (istRegistriert(listener) && !frage(*listener, schluessel, alt, neu)) break;
+        ++zugestimmt;
+    }
+    if (zugestimmt == gefragt.size()) return true;
+    for (std::size_t i = 0; i < zugestimmt; ++i) {
+        if (istRegistriert(gefragt[i])) frage(*gefragt[i], schluessel, neu, alt);
     }
     return false;
 }

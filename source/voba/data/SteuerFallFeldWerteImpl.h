@@ -43,6 +43,8 @@ public:
     // Tells the listeners, in registration order, that the key's value
     // changes from `alt` to `neu`; at the first veto tells those that agreed
     // the change back (texts swapped) and answers false. Changes no value.
+    // A listener that throws vetoes; one registered while the listeners are
+    // asked is not asked, one removed meanwhile is asked no more.
     bool informiereListener(FeldSchluessel const& schluessel, voba::VobaString const& alt,
                             voba::VobaString const& neu);
 
@@ -69,6 +71,7 @@ protected:
     virtual bool doIgnoriereKennzahl(FeldSchluessel const& schluessel) const = 0;
 
 private:
+    bool istRegistriert(FeldWertListener const* listener) const;
     template <class Wert>
     bool schreiben(FeldSchluessel const& schluessel, Wert const& wert, bool ueberschreiben);
 

@@ -330,8 +330,18 @@ SteuerFallFeldWerteIterator* SteuerFallFeldWerteMem::getFeldWerteIterator() cons
 }
 
 bool SteuerFallFeldWerteMem::changeSteuerFallId(SteuerFallId const& id) {
+    // The new service first: when a plug-in fails to hand one out, the store
+    // keeps its old service and identity.
+    voba::service::VobaUfaVzDatenService* const neu =
+        voba::service::getUfaVzDatenService(id.unterfallart, id.veranlagungszeitraum);
+    // No node keeps the old service once it is deleted, also when a plug-in
+    // fails while the nodes ask the new one: a node not reached by then
+    // stays without a service and keeps its format.
+    for (auto const& [kennung, info] : felder) {
+        if (info != nullptr) info->changeDatenService(nullptr);
+    }
     delete datenService;
-    datenService = voba::service::getUfaVzDatenService(id.unterfallart, id.veranlagungszeitraum);
+    datenService = neu;
     for (auto const& [kennung, info] : felder) {
         if (info != nullptr) info->changeDatenService(datenService);
     }

@@ -3,8 +3,9 @@
 // the order of filing, finds it by kind and identity, and deletes it through
 // the same allocator when the caller releases it.
 //
-// Ownership: the factory owns every allocator handed to it, also a refused
-// one, and deletes each once, at unload. A case stays the factory's until the
+// Ownership: the factory owns every allocator handed to it and deletes each
+// once: a refused one at once (unless it is filed under another kind), the
+// filed ones at unload. A case stays the factory's until the
 // caller releases it; a caller may instead delete it, and its destructor takes
 // it out of the list. Detaching, clear and the factory's own deletion at
 // unload leave the cases alive and the caller's to release or delete.

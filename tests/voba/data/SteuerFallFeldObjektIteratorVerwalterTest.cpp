@@ -62,6 +62,31 @@ TEST(SteuerFallFeldObjektIteratorVerwalterTest, CleansUpFinishedAndSeenIterators
     EXPECT_EQ(geloescht.size(), 12U);
 }
 
+TEST(SteuerFallFeldObjektIteratorVerwalterTest, CleanUpStartsOnlyWhenMoreThanTheLimitAreKept) {
+    struct Fall {
+        std::uint32_t limit;
+        int fertig;  // kept iterators walked to their end and seen so
+        std::size_t geloescht;
+    };
+    Fall const faelle[] = {{10, 10, 0}, {10, 11, 11}, {0, 1, 1}, {0, 0, 0}, {3, 3, 0}, {3, 4, 4}};
+    for (Fall const& fall : faelle) {
+        std::set<int> geloescht;
+        {
+            SteuerFallFeldObjektIteratorVerwalter verwalter(fall.limit);
+            for (int i = 0; i < fall.fertig; ++i) {
+                auto* const iterator = new Zaehler(geloescht, i);
+                ASSERT_TRUE(verwalter.add(iterator));
+                iterator->next();
+                EXPECT_FALSE(iterator->isGueltig());
+            }
+            ASSERT_TRUE(verwalter.add(new Zaehler(geloescht, 100)));
+            EXPECT_EQ(geloescht.size(), fall.geloescht) << fall.limit << "/" << fall.fertig;
+            EXPECT_EQ(geloescht.count(100), 0U);
+        }
+        EXPECT_EQ(geloescht.size(), static_cast<std::size_t>(fall.fertig) + 1);
+    }
+}
+
 TEST(SteuerFallFeldObjektIteratorVerwalterTest, PositionedIteratorsAreKeptHoweverMany) {
     std::set<int> geloescht;
     {

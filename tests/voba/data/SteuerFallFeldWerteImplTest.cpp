@@ -127,3 +127,91 @@ TEST_F(SpeicherTest, AVetoStopsTheNotificationAndTellsTheEarlierListenersTheChan
     }
     EXPECT_TRUE(speicher->informiereListener(key("T"), "a", "b"));
 }
+
+namespace {
+
+// A listener that changes the store's registrations while it is asked.
+class UmmeldenderListener : public SteuerFallFeldWerte::FeldWertListener {
+public:
+    UmmeldenderListener(int nummer, std::vector<Aufruf>& protokoll, SteuerFallFeldWerteImpl& werte, bool zustimmung)
+        : nummer(nummer), protokoll(protokoll), werte(werte), zustimmung(zustimmung) {}
+    bool neuerWert(FeldSchluessel const&, VobaString const& alt, VobaString const& neu) override {
+        protokoll.push_back({nummer, alt, neu});
+        if (entfernen != nullptr) werte.removeFeldWertListener(entfernen);
+        if (anmelden != nullptr) werte.addFeldWertListener(anmelden, false);
+        return zustimmung;
+    }
+    FeldWertListener* entfernen = nullptr;
+    FeldWertListener* anmelden = nullptr;
+
+private:
+    int nummer;
+    std::vector<Aufruf>& protokoll;
+    SteuerFallFeldWerteImpl& werte;
+    bool zustimmung;
+};
+
+// Removes itself from its store when it is deleted.
+class AbmeldenderListener : public SteuerFallFeldWerte::FeldWertListener {
+public:
+    explicit AbmeldenderListener(SteuerFallFeldWerteImpl& werte) : werte(werte) {}
+    ~AbmeldenderListener() override { werte.removeFeldWertListener(this); }
+    bool neuerWert(FeldSchluessel const&, VobaString const&, VobaString const&) override { return true; }
+
+private:
+    SteuerFallFeldWerteImpl& werte;
+};
+
+}  // namespace
+
+TEST(ListenerUmmeldung, ListenersRemovedWhileAskedAreAskedNoMoreAndNewOnesNotThisTime) {
+    struct Fall {
+        char const* was;
+        int entferntVon, entfernt;  // listener numbers 1 to 3; 0: none
+        int vetoVon;
+        bool ergebnis;
+        std::vector<Aufruf> aufrufe;
+    };
+    Fall const faelle[] = {
+        {"the first removes itself", 1, 1, 0, true, {{1, "a", "b"}, {2, "a", "b"}, {3, "a", "b"}}},
+        {"the first removes itself, the third vetoes", 1, 1, 3, false,
+         {{1, "a", "b"}, {2, "a", "b"}, {3, "a", "b"}, {2, "b", "a"}}},
+        {"the second removes itself and vetoes", 2, 2, 2, false, {{1, "a", "b"}, {2, "a", "b"}, {1, "b", "a"}}},
+        {"the first removes the second", 1, 2, 0, true, {{1, "a", "b"}, {3, "a", "b"}}},
+        {"the second removes the first, the third vetoes", 2, 1, 3, false,
+         {{1, "a", "b"}, {2, "a", "b"}, {3, "a", "b"}, {2, "b", "a"}}},
+    };
+    for (Fall const& fall : faelle) {
+        voba::test::OffenerSpeicher werte(voba::test::ustIdentitaet());
+        std::vector<Aufruf> protokoll;
+        std::vector<std::unique_ptr<UmmeldenderListener>> listener;
+        for (int nummer = 1; nummer <= 3; ++nummer) {
+            listener.push_back(std::make_unique<UmmeldenderListener>(nummer, protokoll, werte, nummer != fall.vetoVon));
+            werte.addFeldWertListener(listener.back().get(), false);
+        }
+        listener[fall.entferntVon - 1]->entfernen = listener[fall.entfernt - 1].get();
+        EXPECT_EQ(werte.informiereListener(FeldSchluessel(0, "T", 1, 1), "a", "b"), fall.ergebnis) << fall.was;
+        EXPECT_EQ(protokoll, fall.aufrufe) << fall.was;
+        EXPECT_FALSE(werte.removeFeldWertListener(listener[fall.entfernt - 1].get())) << fall.was;
+    }
+}
+
+TEST(ListenerUmmeldung, AListenerRegisteredWhileTheListenersAreAskedIsAskedFromTheNextChangeOn) {
+    voba::test::OffenerSpeicher werte(voba::test::ustIdentitaet());
+    std::vector<Aufruf> protokoll;
+    UmmeldenderListener erster(1, protokoll, werte, true);
+    UmmeldenderListener neuer(2, protokoll, werte, true);
+    erster.anmelden = &neuer;
+    werte.addFeldWertListener(&erster, false);
+    EXPECT_TRUE(werte.informiereListener(FeldSchluessel(0, "T", 1, 1), "a", "b"));
+    EXPECT_EQ(protokoll, (std::vector<Aufruf>{{1, "a", "b"}}));
+    EXPECT_TRUE(werte.informiereListener(FeldSchluessel(0, "T", 1, 1), "b", "c"));
+    EXPECT_EQ(protokoll.back(), (Aufruf{2, "b", "c"}));
+}
+
+TEST(ListenerUmmeldung, AnOwnedListenerThatRemovesItselfWhenDeletedIsDeletedOnceWithTheStore) {
+    auto werte = std::make_unique<voba::test::OffenerSpeicher>(voba::test::ustIdentitaet());
+    EXPECT_TRUE(werte->addFeldWertListener(new AbmeldenderListener(*werte), true));
+    EXPECT_TRUE(werte->addFeldWertListener(new AbmeldenderListener(*werte), true));
+    werte.reset();  // the sanitizer run checks: no use after free, nothing leaks
+}

@@ -1,4 +1,5 @@
-// The store with the field information of the sample plug-in (income tax 2024).
+// The store with the field information of the sample plug-in (income tax
+// 2024), which this test program loads for every test.
 #include "support/BeispielPlugin.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/data/SteuerFallFeldWerteMem.h"
@@ -8,7 +9,6 @@
 using voba::VobaString;
 
 TEST(SteuerFallFeldWerteMemPluginTest, FormatsFormsAndUsbFieldsComeFromThePlugin) {
-    voba::test::BeispielPluginUmgebung().SetUp();
     SteuerFallFeldWerteMem speicher(
         SteuerFallId{SteuerId{"1", "", ""}, voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY")});
     EXPECT_TRUE(speicher.put(FeldSchluessel(2, "0200201", 1, 1), VobaNumber(1234, 10), false));

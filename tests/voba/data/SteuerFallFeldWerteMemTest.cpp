@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -156,6 +159,48 @@ TEST_F(SpeicherTest, PutsAboveTheBoundsAreRefusedAndStoreNothing) {
     EXPECT_EQ(speicher->getMaxLfNrVordruck(65535, "T"), 65535U);
 }
 
+TEST_F(SpeicherTest, FieldIdsOfAnyLengthAndAnyByteAreStoredFoundAndWalked) {
+    VobaString const kennungen[] = {VobaString(), VobaString("\xFF\x80\x00\x01", 4), VobaString(5000, 'A'),
+                                    VobaString("0100013 "), VobaString("\xFC")};
+    for (VobaString const& kennung : kennungen) {
+        EXPECT_EQ(speicher->doPut(FeldSchluessel(0, kennung, 1, 1), kennung, false), 1) << kennung.size();
+    }
+    for (VobaString const& kennung : kennungen) {
+        bool gefunden = false;
+        EXPECT_EQ(speicher->getWert(gefunden, 0, kennung, 1, 1), kennung) << kennung.size();
+        EXPECT_TRUE(speicher->existiertFeld(0, kennung, 1, 1)) << kennung.size();
+    }
+    std::size_t gesehen = 0;
+    for (auto* it = speicher->getFeldWerteIterator(); it->isGueltig(); it->next()) {
+        EXPECT_EQ(it->getWert(), it->getFeldName());
+        ++gesehen;
+    }
+    EXPECT_EQ(gesehen, std::size(kennungen));
+    EXPECT_FALSE(speicher->existiertFeld(0, VobaString("\xFF\x80", 2), 1, 1));
+}
+
+TEST_F(SpeicherTest, ExtremeNumbersAreStoredOrRefusedByTheirFormat) {
+    struct Fall {
+        char const* id;
+        VobaNumber zahl;
+        bool angenommen;
+    } const faelle[] = {
+        {"N", VobaNumber(INT64_MIN, 1), true},  {"N", VobaNumber(INT64_MAX, 3), true},
+        {"P", VobaNumber(INT64_MIN, -1), true}, {"P", VobaNumber(INT64_MAX, INT64_MAX - 1), true},
+        {"G", VobaNumber(1, 0), false},         {"G", VobaNumber(INT64_MIN, 1), false},
+    };
+    for (Fall const& fall : faelle) {
+        EXPECT_EQ(speicher->put(key(fall.id), fall.zahl, true), fall.angenommen) << fall.id << fall.zahl.toString();
+        bool gefunden = false;
+        speicher->getNumber(gefunden, fall.id, 1, 1);
+        speicher->getWert(gefunden, 0, fall.id, 1, 1);
+    }
+    EXPECT_TRUE(speicher->put(key("N"), VobaString("99999999999999999999999,99999"), true));
+    bool gefunden = false;
+    speicher->getNumber(gefunden, "N", 1, 1);
+    EXPECT_TRUE(gefunden);
+}
+
 TEST_F(SpeicherTest, UsbStatisticsCountUsbsWithValues) {
     speicher->put(key("T", 0), VobaString("a"), false);
     speicher->put(key("T", 1), VobaString("a"), false);
@@ -278,6 +323,59 @@ TEST_F(SpeicherTest, ChangingTheIdentityMovesTheFieldsToTheNewFieldInformation) 
     EXPECT_EQ(speicher->getWert(gefunden, 0, "N", 1, 1), "4");
     EXPECT_TRUE(speicher->existiertFeld(0, "T", 2, 1));
     EXPECT_TRUE(speicher->put(key("T", 0, 3), VobaNumber(8), true));
+}
+
+namespace {
+
+// Field information whose plug-in fails when it is asked for its service.
+class WerfendeErweiterung : public voba::test::ZaehlendeErweiterung<VobaFeldInfoDatenServiceErweiterung> {
+public:
+    Service* holeService() override { throw std::runtime_error("plug-in"); }
+};
+
+}  // namespace
+
+TEST_F(SpeicherTest, AChangeOfIdentityWhosePluginFailsLeavesTheStoreWithItsServiceAndIdentity) {
+    WerfendeErweiterung erweiterung;
+    voba::test::Angebot const angebot(&erweiterung, voba::unterfallarten::UST, 2013, 2013);
+    speicher->put(key("P", 2), VobaNumber(1), false);
+    EXPECT_THROW(speicher->changeSteuerFallId(voba::test::ustIdentitaet(2013)), std::runtime_error);
+    EXPECT_EQ(speicher->getSteuerFallId().veranlagungszeitraum.getJahr(), 2009);
+    EXPECT_TRUE(speicher->put(key("P", 2, 2), VobaNumber(2), false)) << "the old service still answers";
+    EXPECT_TRUE(speicher->existiertVordruck(2, VordruckId("N"), 2));
+    // The sanitizer run checks that the store deletes its service once.
+}
+
+namespace {
+
+// Field information that fails when it is first asked for a format.
+class WerfendeFeldInfo : public voba::test::FeldInfoAttrappe {
+public:
+    bool getFormat(Unterfallart const& art, Veranlagungszeitraum const& zeitraum, VobaString const& feldkennung,
+                   FeldFormat& format) override {
+        if (formatFragen++ == 0) throw std::runtime_error("plug-in");
+        return FeldInfoAttrappe::getFormat(art, zeitraum, feldkennung, format);
+    }
+};
+
+}  // namespace
+
+TEST_F(SpeicherTest, AChangeOfIdentityWhosePluginFailsForAFieldLeavesNoFieldWithTheDeletedService) {
+    WerfendeFeldInfo werfend;
+    voba::test::ZaehlendeErweiterung<VobaFeldInfoDatenServiceErweiterung> erweiterung{&werfend};
+    voba::test::Angebot const angebot(&erweiterung, voba::unterfallarten::UST, 2014, 2014);
+    // Fields whose form nobody knows ask for it at every accepted put.
+    char const* const kennungen[] = {"N", "D", "W1", "W2", "W3", "W4", "W5", "W6", "W7", "W8"};
+    for (char const* kennung : kennungen) speicher->put(key(kennung), VobaString("1"), false);
+    EXPECT_THROW(speicher->changeSteuerFallId(voba::test::ustIdentitaet(2014)), std::runtime_error);
+    for (char const* kennung : kennungen) {
+        EXPECT_TRUE(speicher->put(key(kennung, 0, 2), VobaString("2"), false)) << kennung;
+        speicher->existiertVordruck(VordruckId("ESt1A"), 2);
+    }
+    for (auto* it = speicher->getFeldWerteIterator(); it->isGueltig(); it->next()) it->isNeuerVordruck();
+    // The sanitizer run checks that no node reaches the deleted service; the
+    // store gives its service back while the offer lives.
+    speicher.reset();
 }
 
 TEST_F(SpeicherTest, TheDumpListsEveryValueByFieldInstanceAndRow) {

@@ -4,6 +4,7 @@
 #include "voba/common/Latin9.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/data/SteuerfallAllocator.h"
+#include "voba/data/VobaSteuerfallMemBasis.h"
 #include "voba/data/VobaErklSteuerFall.h"
 #include "voba/data/VobaSteuerFallFactory.h"
 #include "voba/data/anmst/VobaAnmeldeSteuerFall.h"
@@ -231,6 +232,24 @@ TEST_F(Factory, ReleasingTheMiddleCaseRenumbersTheOnesBehindIt) {
     EXPECT_TRUE(log.getTexte(LogLevel::Warn).empty());
 }
 
+TEST_F(Factory, ACaseThatChangesItsIdentityKeepsItsPlaceAndIsFoundUnderTheNewOne) {
+    for (VobaSteuerfallType const kind : {STEUERFALL_ERKLAERUNG, STEUERFALL_ANMELDUNG}) {
+        VobaSteuerFallBase* const fall = erzeuge(kind, id("alt"));
+        VobaSteuerFallBase* const danach = erzeuge(kind, id("danach"));
+        voba::common::UUID const uuid = fall->getUUID();
+        EXPECT_TRUE(fall->changeSteuerFallId(id("neu", voba::unterfallarten::UST, 2023)));
+        EXPECT_EQ(factory->getSteuerFall(kind, id("alt")), nullptr) << kind;
+        EXPECT_EQ(factory->getSteuerFall(kind, id("neu", voba::unterfallarten::UST, 2023)), fall) << kind;
+        EXPECT_FALSE(fall->getUUID() < uuid || uuid < fall->getUUID()) << kind;
+        EXPECT_EQ(factory->getLastSteuerFall(), danach) << kind;
+        LogCapture const log(kategorie);
+        factory->releaseSteuerFall(fall);
+        factory->releaseSteuerFall(danach);
+        EXPECT_TRUE(log.getTexte(LogLevel::Warn).empty()) << kind;
+        EXPECT_EQ(factory->getSteuerfallAnzahl(), 0) << kind;
+    }
+}
+
 TEST_F(Factory, CaseDeletedDirectlyLeavesTheList) {
     VobaSteuerFallBase* const fall = erzeuge(STEUERFALL_ERKLAERUNG, id("1"));
     erzeuge(STEUERFALL_ANMELDUNG, id("2"));
@@ -287,6 +306,67 @@ TEST_F(Factory, NullForeignAndReleasedCasesAreLeftAlone) {
     factory->detachSteuerFall(fall);
     EXPECT_EQ(log.getTexte(LogLevel::Warn).size(), 2U);
     EXPECT_EQ(factory->getSteuerfallAnzahl(), 0);
+}
+
+namespace {
+
+constexpr int fremdeArt = 40;
+constexpr VobaSteuerfallType getrageneArt = static_cast<VobaSteuerfallType>(41);
+
+// A case that carries a kind without an allocator of its own; it is made
+// through the allocator of another kind.
+class FremderFall : public voba::data::impl::VobaSteuerfallMemBasis<VobaSteuerFallBase> {
+public:
+    explicit FremderFall(SteuerFallId const& steuerFallId) : VobaSteuerfallMemBasis(steuerFallId, getrageneArt) {}
+    ~FremderFall() override {
+        abbauen();
+        ++geloescht;
+    }
+    using VobaSteuerfallMemBasis::getErstellungsZeitpunkt;
+    using VobaSteuerfallMemBasis::getUebermittlungsZeitpunkt;
+    bool put(FeldSchluessel const& schluessel, VobaString const& wert, bool ueberschreiben) override {
+        return feldWerte.put(schluessel, wert, ueberschreiben);
+    }
+    bool put(FeldSchluessel const& schluessel, VobaNumber const& wert, bool ueberschreiben) override {
+        return feldWerte.put(schluessel, wert, ueberschreiben);
+    }
+    VobaString const& getWert(bool& gefunden, VobaString const& feldkennung, std::uint32_t lfNr,
+                              std::uint32_t zeile) const override {
+        return feldWerte.getWert(gefunden, feldkennung, lfNr, zeile);
+    }
+    VobaString const& getWert(bool& gefunden, std::uint32_t usb, VobaString const& feldkennung, std::uint32_t lfNr,
+                              std::uint32_t zeile) const override {
+        return feldWerte.getWert(gefunden, usb, feldkennung, lfNr, zeile);
+    }
+    DatenLieferant getDatenLieferant() const override { return {}; }
+    void setDatenLieferant(DatenLieferant const&) override {}
+    bool getErstellungsZeitpunkt(VobaDate**) const override { return false; }
+    bool getUebermittlungsZeitpunkt(VobaDate**) const override { return false; }
+    VobaString getVersionVoba() const override { return {}; }
+
+    static inline int geloescht = 0;
+};
+
+}  // namespace
+
+TEST_F(Factory, ACaseIsFoundAndReleasedUnderTheKindItCarriesAndDeletedWhenThatKindHasNoAllocator) {
+    factory->registerSteuerfallAllocator(fremdeArt, new TypedSteuerfallAllocator<FremderFall>());
+    VobaSteuerFallBase* const fall = erzeuge(static_cast<VobaSteuerfallType>(fremdeArt), id("F"));
+    ASSERT_NE(fall, nullptr);
+    EXPECT_EQ(fall->getSteuerfallType(), getrageneArt);
+    EXPECT_EQ(factory->getSteuerFall(static_cast<VobaSteuerfallType>(fremdeArt), id("F")), nullptr);
+    EXPECT_EQ(factory->getSteuerFall(getrageneArt, id("F")), fall);
+    EXPECT_EQ(factory->getFirstSteuerFallFromVobaData(), nullptr);
+    VobaString const uuid = fall->getUUID().getStringValue();
+    int const vorher = FremderFall::geloescht;
+    LogCapture const log(kategorie);
+    factory->releaseSteuerFall(fall);
+    EXPECT_EQ(FremderFall::geloescht, vorher + 1);
+    EXPECT_EQ(factory->getSteuerfallAnzahl(), 0);
+    EXPECT_EQ(log.getTexte(LogLevel::Info),
+              std::vector<VobaString>({zeile("Steuerfall mit ID=" + uuid + " freigegeben!"),
+                                       zeile("Kein Allocator für Steuerfalltyp=41 vorhanden"_latin9)}));
+    EXPECT_TRUE(log.getTexte(LogLevel::Warn).empty());
 }
 
 TEST(FactoryAbbau, UnloadDeletesTheAllocatorsInAscendingKindAndLeavesTheCasesAlive) {
