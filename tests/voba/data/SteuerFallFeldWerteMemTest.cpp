@@ -186,7 +186,8 @@ TEST_F(SpeicherTest, ExtremeNumbersAreStoredOrRefusedByTheirFormat) {
         bool angenommen;
     } const faelle[] = {
         {"N", VobaNumber(INT64_MIN, 1), true},  {"N", VobaNumber(INT64_MAX, 3), true},
-        {"P", VobaNumber(INT64_MIN, -1), true}, {"P", VobaNumber(INT64_MAX, INT64_MAX - 1), true},
+        // -2^63 / -1 has no positive numerator in 64 bits: the undefined number.
+        {"P", VobaNumber(INT64_MIN, -1), false}, {"P", VobaNumber(INT64_MAX, INT64_MAX - 1), true},
         {"G", VobaNumber(1, 0), false},         {"G", VobaNumber(INT64_MIN, 1), false},
     };
     for (Fall const& fall : faelle) {
