@@ -1,15 +1,18 @@
 // What every fuzz target shares: the input split into lines, numbers read
-// from a line, the check of a rule that must hold, which stops the run so
-// that libFuzzer keeps the input as a finding, and logging switched off.
+// from a line, a caller's buffer between guard bytes, the check of a rule
+// that must hold, which stops the run so that libFuzzer keeps the input as
+// a finding, and logging switched off.
 #pragma once
 
 #include "voba/common/VobaString.h"
 #include "vobautil/Logger.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -46,6 +49,49 @@ std::optional<T> zahl(std::string_view text) {
     if (fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
     return wert;
 }
+
+// A caller's buffer of `groesse` bytes with guard bytes on both sides, all
+// filled with a byte that no text of the library writes, so that a target
+// sees every byte a function wrote and every write beside the buffer.
+class Puffer {
+public:
+    static constexpr char fuellung = '\x7F';
+    static constexpr std::size_t waechter = 16;
+
+    explicit Puffer(std::size_t groesse) : groesse(groesse), bytes(groesse + 2 * waechter, fuellung) {}
+
+    char* data() { return bytes.data() + waechter; }
+    std::size_t size() const { return groesse; }
+
+    // Whether the bytes before and after the buffer are as they were.
+    bool waechterHeil() const {
+        auto const heil = [](char zeichen) { return zeichen == fuellung; };
+        return std::all_of(bytes.begin(), bytes.begin() + waechter, heil) &&
+               std::all_of(bytes.end() - waechter, bytes.end(), heil);
+    }
+    // Whether nothing at all was written.
+    bool unberuehrt() const { return std::all_of(bytes.begin(), bytes.end(), [](char z) { return z == fuellung; }); }
+    // Whether the buffer holds a NUL.
+    bool hatNul() const { return std::memchr(bytes.data() + waechter, '\0', groesse) != nullptr; }
+    // The text up to the first NUL of the buffer (the whole buffer without one).
+    std::string_view text() const { return {bytes.data() + waechter, strnlen(bytes.data() + waechter, groesse)}; }
+    // Whether the bytes from `ab` to the end of the buffer are as they were.
+    bool unberuehrtAb(std::size_t ab) const {
+        return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(waechter + std::min(ab, groesse)),
+                           bytes.end() - waechter, [](char z) { return z == fuellung; });
+    }
+
+    // Fills the buffer with `laenge` blanks and a NUL (the text length the
+    // legacy forms read as their buffer's size); the size must exceed `laenge`.
+    void leerzeichen(std::size_t laenge) {
+        std::memset(data(), ' ', laenge);
+        data()[laenge] = '\0';
+    }
+
+private:
+    std::size_t groesse;
+    std::vector<char> bytes;
+};
 
 // Logging off, for every target as it loads: the targets test the
 // library's answers, and log output would only slow them down.
