@@ -1,7 +1,7 @@
 // What every fuzz target shares: the input split into lines, numbers read
 // from a line, a caller's buffer between guard bytes, the check of a rule
 // that must hold, which stops the run so that libFuzzer keeps the input as
-// a finding, and logging switched off.
+// a finding, a temporary home directory, and logging switched off.
 #pragma once
 
 #include "voba/common/VobaString.h"
@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -92,6 +94,32 @@ private:
     std::size_t groesse;
     std::vector<char> bytes;
 };
+
+// A new empty directory, in memory where the machine has it (every save of
+// a properties file syncs it), made the installation's home (VOBA_HOME)
+// and removed when the target ends. Made on the first call.
+inline std::filesystem::path const& temporaeresHome() {
+    static std::filesystem::path const home = [] {
+        std::error_code error;
+        std::filesystem::path const basis =
+            std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string verzeichnis = (basis / "voba-fuzz-XXXXXX").string();
+        if (mkdtemp(verzeichnis.data()) == nullptr) std::abort();
+        setenv("VOBA_HOME", verzeichnis.c_str(), 1);
+        std::atexit([] {
+            std::error_code fehler;
+            std::filesystem::remove_all(temporaeresHome(), fehler);
+        });
+        return std::filesystem::path(verzeichnis);
+    }();
+    return home;
+}
+
+// Writes the bytes into the file, replacing what it held.
+inline void schreibeDatei(std::filesystem::path const& datei, std::string_view inhalt) {
+    std::ofstream out(datei, std::ios::binary | std::ios::trunc);
+    out.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+}
 
 // Logging off, for every target as it loads: the targets test the
 // library's answers, and log output would only slow them down.
