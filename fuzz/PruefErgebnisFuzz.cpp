@@ -15,9 +15,10 @@
 // error recorded is reported by hatFehler.
 #include "FuzzHilfe.h"
 
+#include "Latin9Utf8.h"
+
 #include "voba/chk/FeldSchluesselListe.h"
 #include "voba/chk/PruefErgebnisImpl.h"
-#include "voba/common/Latin9Codec.h"
 #include "voba/data/VobaErklSteuerFall.h"
 #include "voba/data/VobaSteuerFallFactory.h"
 
@@ -68,23 +69,12 @@ PruefErgebnisId befund(VobaString const& text) {
 // What an attribute value written for the text reads as after parsing: the
 // text in UTF-8 with line ends, tabs and other control characters as blanks.
 std::string alsAttribut(VobaString const& text) {
-    std::string result;
+    VobaString normalisiert;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        auto const byte = static_cast<unsigned char>(text[i]);
-        if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        char32_t const zeichen = byte < 0x20 ? U' ' : voba::latin9::codePointOf(byte);
-        if (zeichen < 0x80) {
-            result += static_cast<char>(zeichen);
-        } else if (zeichen < 0x800) {
-            result += static_cast<char>(0xC0 | (zeichen >> 6));
-            result += static_cast<char>(0x80 | (zeichen & 0x3F));
-        } else {
-            result += static_cast<char>(0xE0 | (zeichen >> 12));
-            result += static_cast<char>(0x80 | ((zeichen >> 6) & 0x3F));
-            result += static_cast<char>(0x80 | (zeichen & 0x3F));
-        }
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        normalisiert += static_cast<unsigned char>(text[i]) < 0x20 ? ' ' : text[i];
     }
-    return result;
+    return vobautil::detail::latin9ToUtf8(normalisiert);
 }
 
 std::string attribut(xmlNode* knoten, char const* name) {
