@@ -31,6 +31,7 @@ constexpr char const* feldIds[] = {"T", "N", "P", "G", "D", "U", "AK", "fehlt"};
 
 using Stelle = std::tuple<VobaString, std::uint32_t, std::uint32_t, std::uint32_t>;
 
+// Never deleted: the offer must outlive every store, up to the process's end.
 voba::test::FeldInfoAngebot& angebot() {
     static auto* const info = [] {
         auto* neu = new voba::test::FeldInfoAngebot(voba::unterfallarten::UST, 2009);

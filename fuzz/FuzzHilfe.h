@@ -106,12 +106,17 @@ inline std::filesystem::path const& temporaeresHome() {
         std::string verzeichnis = (basis / "voba-fuzz-XXXXXX").string();
         if (mkdtemp(verzeichnis.data()) == nullptr) std::abort();
         setenv("VOBA_HOME", verzeichnis.c_str(), 1);
-        std::atexit([] {
-            std::error_code fehler;
-            std::filesystem::remove_all(temporaeresHome(), fehler);
-        });
         return std::filesystem::path(verzeichnis);
     }();
+    // Registered once the path is made, so that it runs before the path is destroyed.
+    static bool const entfernen = [] {
+        std::atexit([] {
+            std::error_code fehler;
+            std::filesystem::remove_all(home, fehler);
+        });
+        return true;
+    }();
+    static_cast<void>(entfernen);
     return home;
 }
 
