@@ -106,14 +106,17 @@ void pruefeAuswahl(char const* auswahl, std::int16_t art, std::size_t groesse) {
                "the list without kind code is the list of kind code 10");
     }
 
-    // The legacy form: the caller's text of blanks tells the size.
-    Puffer alt(groesse + 1);
-    alt.leerzeichen(groesse);
-    Puffer neu(groesse + 1);
-    short const altErgebnis = utiFinanzamtNo_V2(0, art, auswahl, alt.data());
-    pruefe(altErgebnis == utiFinanzamtNo_V2_n(art, auswahl, neu.data(), groesse + 1) && alt.text() == neu.text(),
-           "the legacy list is the sized list into the size of its text");
-    pruefe(alt.waechterHeil(), "the legacy list stays in its caller's buffer");
+    // The legacy forms: the caller's text of blanks tells the size.
+    for (bool const mitArt : {true, false}) {
+        Puffer alt(groesse + 1);
+        alt.leerzeichen(groesse);
+        Puffer neu(groesse + 1);
+        short const altErgebnis = mitArt ? utiFinanzamtNo_V2(0, art, auswahl, alt.data()) : utiFinanzamtNo(0, auswahl, alt.data());
+        short const neuErgebnis = utiFinanzamtNo_V2_n(mitArt ? art : 10, auswahl, neu.data(), groesse + 1);
+        pruefe(altErgebnis == neuErgebnis && alt.text() == neu.text(),
+               "the legacy list is the sized list into the size of its text");
+        pruefe(alt.waechterHeil(), "the legacy list stays in its caller's buffer");
+    }
 }
 
 void pruefeMakeList(_FAListe const* liste, std::int16_t art, int breite, std::size_t groesse) {
@@ -121,6 +124,12 @@ void pruefeMakeList(_FAListe const* liste, std::int16_t art, int breite, std::si
     std::optional<std::string> const voll = ganz(schreibe, breite);
     pruefe(voll.has_value(), "MakeList writes every list");
     pruefeAbgeschnitten(schreibe, *voll, groesse);
+    Puffer alt(groesse + 1);
+    alt.leerzeichen(groesse);
+    Puffer neu(groesse + 1);
+    pruefe(MakeList(alt.data(), liste, art, breite) == MakeList_n(neu.data(), groesse + 1, liste, art, breite) &&
+               alt.text() == neu.text() && alt.waechterHeil(),
+           "MakeList writes what the sized form writes into the size of its text");
     Puffer puffer(8);
     pruefe(MakeList_n(puffer.data(), 8, nullptr, art, breite) == LISTE_ABGEWIESEN && puffer.unberuehrt(),
            "MakeList refuses a null list");

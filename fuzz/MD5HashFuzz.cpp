@@ -96,6 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t gro
     pruefe(anzahl == static_cast<int>(erwartet) && gelesen.waechterHeil() && gelesen.unberuehrtAb(erwartet),
            "a file is read to the size of its buffer and no further");
     pruefe(std::memcmp(gelesen.data(), bytes.data(), erwartet) == 0, "a file is read as it is");
+    if (groesse > 0 && daten[0] == 0) {
+        Puffer ganz(vobabasis::hashPufferGroesse);
+        pruefe(ReadCompleteFileForHashing(datei.c_str(), ganz.data()) == static_cast<int>(bytes.size()) &&
+                   ganz.waechterHeil() && std::memcmp(ganz.data(), bytes.data(), bytes.size()) == 0,
+               "a file is read whole into the buffer of 1,000,000 bytes");
+    }
 
     for (std::size_t i = 0; i < std::min<std::size_t>(groesse, 8); ++i) {
         char const zeichen = ConvertToHex(daten[i]);
