@@ -10,9 +10,7 @@
 #include "vobautil/PropertiesService.h"
 #include "vobautil/StringUtil.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 using voba::VobaString;
@@ -22,10 +20,7 @@ namespace {
 
 std::filesystem::path home;
 
-void schreibe(char const* name, std::string_view inhalt) {
-    std::ofstream out(home / name, std::ios::binary | std::ios::trunc);
-    out.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-}
+void schreibe(char const* name, std::string_view inhalt) { voba::fuzz::schreibeDatei(home / name, inhalt); }
 
 std::string_view teil(std::string_view& rest) {
     std::size_t const ende = rest.find('\x01');
@@ -60,18 +55,7 @@ void pruefeDatei(char const* name, std::vector<std::pair<VobaString, VobaString>
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // In memory where the machine has it: every save syncs its file.
-    std::error_code error;
-    std::filesystem::path const basis =
-        std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string verzeichnis = (basis / "voba-fuzz-XXXXXX").string();
-    if (mkdtemp(verzeichnis.data()) == nullptr) std::abort();
-    home = verzeichnis;
-    setenv("VOBA_HOME", verzeichnis.c_str(), 1);
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove_all(home, error);
-    });
+    home = voba::fuzz::temporaeresHome();
     return 0;
 }
 

@@ -186,6 +186,10 @@ TEST_F(FinanzamtListeText, SizedListCountsItsBufferInBytes) {
     char breit[32];
     EXPECT_EQ(MakeList_n(breit, sizeof breit, liste, 10, -8), LISTE_GESCHRIEBEN);
     EXPECT_STREQ(breit, "7       |sieben");
+    // A whole list's last row was written with its '|' and NUL: two NULs end it, inside the buffer.
+    std::string gross(20, '#');
+    EXPECT_EQ(MakeList_n(gross.data(), gross.size(), liste, 10, 6), LISTE_GESCHRIEBEN);
+    EXPECT_EQ(gross, std::string("000007|sieben\0\0", 15) + std::string(5, '#'));
     char kurz[4];
     EXPECT_EQ(utiFinanzamtNo_n("L", kurz, sizeof kurz), LISTE_ABGESCHNITTEN);
     EXPECT_STREQ(kurz, "");
@@ -209,6 +213,9 @@ TEST_F(FinanzamtListeText, OfficeNamesAreFoundInTheListsOfTheirLandAndOfTheTestO
     for (char const* unbekannt : {"9999", "2201", "", "0000"}) {
         EXPECT_EQ(utiGetFinanzamtsname(unbekannt), "FinanzamtNo unbekannt") << unbekannt;
     }
+    // A text that is no office number is searched in the list text as it is:
+    // "|" is found at the start of the test offices, and the name after it is empty.
+    EXPECT_EQ(utiGetFinanzamtsname("|"), "");
     EXPECT_EQ(utiGetFinanzamtsname("5400"), "FinanzamtNo unbekannt");
     testFA("1");
     EXPECT_EQ(utiGetFinanzamtsname("5400"), "Testfinanzamt Nordrhein-Westfalen -5400-");

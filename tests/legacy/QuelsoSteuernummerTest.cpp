@@ -239,6 +239,10 @@ TEST(QuelsoSteuernummer, FindingsOnTheBuiltFormEmptyTheOutput) {
                             "Bescheid.");
     EXPECT_EQ(bufa.einheitlich, "");
 
+    Aufruf const ungueltigerBezirk = bilde("181/805/08155", "91", nullptr);
+    EXPECT_EQ(ungueltigerBezirk.ergebnis, QUELSO_FEHLER);
+    EXPECT_EQ(ungueltigerBezirk.einheitlich, "");
+
     Aufruf const ungueltig = bilde("181/815/08156", "91", nullptr);
     EXPECT_EQ(ungueltig.ergebnis, QUELSO_FEHLER);
     EXPECT_EQ(ungueltig.meldung, "Im QuelsoSteuernummerformat ergibt sich die Steuernr: 9181081508156. Diese "_latin9

@@ -45,6 +45,15 @@ TEST(SteuernummerDruckform, SaarlandPrintsTheShortFormWithoutCheckDigit) {
     }
 }
 
+TEST(SteuernummerDruckform, CharactersAreCopiedUnchecked) {
+    Fall const faelle[] = {{"101800851(__", "18 085 1(__"}, {"91a1b815c815d", "1a1/815/c815d"}};
+    for (Fall const& fall : faelle) {
+        std::array<char, DRUCKFORM_GROESSE> puffer;
+        EXPECT_EQ(Format_StNr_n(fall.einheitlich, puffer.data(), puffer.size()), DRUCKFORM_GESCHRIEBEN);
+        EXPECT_STREQ(puffer.data(), fall.gedruckt) << fall.einheitlich;
+    }
+}
+
 TEST(SteuernummerDruckform, TextsWithoutAFormGiveTheEmptyText) {
     for (char const* einheitlich : {"0910081508155", "9981081508155", "2581081508155", "5781081508155", "x181081508155",
                                     "", "9", "918108150815", "212908150815", static_cast<char const*>(nullptr)}) {

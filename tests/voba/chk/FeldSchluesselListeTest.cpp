@@ -78,6 +78,7 @@ TEST(FeldSchluesselListe, ParsesEveryShapeOfKeyText) {
         {"a.b/3", 1, {{"a.b", 0, 3, 0}}},
         {"a.b", 1, {{"a", 0, 0, 0}}},
         {"x/3.2@1", 1, {{"x/3", 1, 0, 2}}},
+        {" b/ppp@5 ", 1, {{"b/ppp", 5, 0, 0}}},
         {"x\t/1", 1, {{"x\t", 0, 1, 0}}},
         {"\xe4nderung/2", 1, {{"\xe4nderung", 0, 2, 0}}},
         // Beyond 32 bits the numbers wrap as unsigned 32-bit numbers.
@@ -182,6 +183,29 @@ TEST(FeldSchluesselListe, ParsingTheTextGivesTheKeysBackWithoutUsb) {
     FeldSchluesselListe wieder;
     EXPECT_EQ(wieder.parseFeldSchluesselListe(liste.toString()), 4);
     erwarteTeile(wieder, {{"a", 0, 1, 2}, {"b", 0, 4, 0}, {"c", 0, 0, 5}, {"d", 0, 0, 0}}, liste.toString());
+}
+
+TEST(FeldSchluesselListe, IdsWithAMarkerOrAnOuterBlankAreNotGivenBackByTheirText) {
+    struct Fall {
+        std::string text;
+        std::string geschrieben;
+        std::vector<Teile> wieder;
+    };
+    // Cut to 99 characters, the id ends with a blank.
+    std::string const name98(98, 'n');
+    std::vector<Fall> const faelle = {
+        {"b/ppp@5", "b/ppp", {{"b", 0, 0, 0}}},
+        {name98 + "  x", name98 + " ", {{name98, 0, 0, 0}}},
+    };
+    for (Fall const& fall : faelle) {
+        FeldSchluesselListe liste;
+        liste.parseFeldSchluesselListe(fall.text);
+        std::string const text(liste.toString());
+        EXPECT_EQ(text, fall.geschrieben) << fall.text;
+        FeldSchluesselListe wieder;
+        wieder.parseFeldSchluesselListe(text);
+        erwarteTeile(wieder, fall.wieder, fall.text);
+    }
 }
 
 TEST(FeldSchluesselListe, JoiningDropsTheSecondListsRepeatsOfTheFirstOnly) {

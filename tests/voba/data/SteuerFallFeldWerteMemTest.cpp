@@ -62,6 +62,8 @@ TEST_F(SpeicherTest, ExistenceReadsZeroAsAnyFormAndRowOneAndUsbZeroOfAUsbFieldAs
     speicher->put(key("T", 0, 1, 2), VobaString("b"), false);
     speicher->put(key("P", 1, 1, 2), VobaNumber(1), false);
     speicher->put(key("P", 3, 1, 5), VobaNumber(2), false);
+    // A value at USB 0 of a USB field: USB 0 asks for any USB from 1 upward.
+    EXPECT_TRUE(speicher->put(key("P", ALLE, 2, 2), VobaString(""), true));
     struct Fall {
         std::uint32_t usb;
         char const* id;
@@ -73,6 +75,7 @@ TEST_F(SpeicherTest, ExistenceReadsZeroAsAnyFormAndRowOneAndUsbZeroOfAUsbFieldAs
         {0, "T", 2, 0, true},       {1, "T", 0, 0, false},      {0, "P", 1, 2, true},  {0, "P", 1, 5, true},
         {ALLE, "P", 1, 5, true},    {2, "P", 1, 5, false},      {3, "P", 0, 5, true},  {0, "fehlt", 0, 0, false},
         {ALLE, "T", 0, 0, false},   {0, "T", 70000, 1, false},  {70000, "T", 1, 1, false},
+        {0, "P", 2, 2, false},
     };
     for (Fall const& fall : faelle) {
         EXPECT_EQ(speicher->existiertFeld(fall.usb, fall.id, fall.lfNr, fall.zeile), fall.existiert)
