@@ -88,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t gro
     pruefeHashCode(utiCreateHashCode_CharReturn(datei.c_str(), code.data()), code, hex(vonDatei));
     pruefeHashCode(utiCreateHashCode_CharReturn(fehlt.c_str(), code.data()), code, "");
     pruefeHashCode(utiCreateHashCode_CharInput_CharReturn(nullptr, code.data()), code, "");
+    pruefe(utiCreateHashCode(datei.c_str()) == 0 && utiCreateHashCode(fehlt.c_str()) == 0 && utiCreateHashCode(nullptr) == 0,
+           "the message-box form always answers 0");
 
     std::size_t const platz = groesse == 0 ? 0 : (daten[0] * 16U) % (groesse + 16);
     Puffer gelesen(platz);
