@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using voba::VobaString;
 
@@ -142,12 +143,20 @@ TEST(PropertiesService, RefusesWhatWouldNotReadBackAsWritten) {
     }
 }
 
-TEST(PropertiesService, LoadingADirectoryFails) {
-    voba::test::TempHome const home;
-    std::filesystem::create_directory(home.path() / "vk.ini");
-    PropertiesService service;
-    EXPECT_EQ(service.load("vk.ini"), "");
-    EXPECT_FALSE(service.isLoaded("vk.ini"));
+TEST(PropertiesService, LoadingWhatIsNoRegularFileFailsAtOnce) {
+    // A named pipe would block a reading open until some writer came.
+    for (bool const alsPipe : {false, true}) {
+        voba::test::TempHome const home;
+        std::filesystem::path const pfad = home.path() / "vk.ini";
+        if (alsPipe) {
+            ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(pfad);
+        }
+        PropertiesService service;
+        EXPECT_EQ(service.load("vk.ini"), "") << alsPipe;
+        EXPECT_FALSE(service.isLoaded("vk.ini")) << alsPipe;
+    }
 }
 
 namespace {

@@ -4,13 +4,18 @@
 #include "vobautil/StringUtil.h"
 #include "vobautil/SystemProperties.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using voba::VobaString;
 
@@ -18,6 +23,41 @@ namespace {
 
 constexpr char const* zeilenEnde = "\r\n";
 constexpr char const* leerraum = " \t";
+
+// The bytes of a regular file, read with one open (which never waits, so a
+// named pipe in the file's place is refused at once), one status and, for a
+// file that does not grow meanwhile, one read; nothing for anything else or
+// on a read error.
+std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad) {
+    int const datei = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (datei < 0) return std::nullopt;
+    std::optional<std::string> inhalt;
+    struct stat status {};
+    if (::fstat(datei, &status) == 0 && S_ISREG(status.st_mode)) {
+        std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        std::size_t gelesen = 0;
+        bool fehler = false;
+        while (true) {
+            std::size_t const gewollt = bytes.size() - gelesen;
+            ssize_t const anzahl = ::read(datei, bytes.data() + gelesen, gewollt);
+            if (anzahl < 0) {
+                if (errno == EINTR) continue;
+                fehler = true;
+                break;
+            }
+            gelesen += static_cast<std::size_t>(anzahl);
+            // A short read of a regular file is its end.
+            if (static_cast<std::size_t>(anzahl) < gewollt) break;
+            bytes.resize(bytes.size() * 2);
+        }
+        if (!fehler) {
+            bytes.resize(gelesen);
+            inhalt = std::move(bytes);
+        }
+    }
+    ::close(datei);
+    return inhalt;
+}
 
 // What one line of a properties file says.
 struct Zeile {
@@ -141,27 +181,23 @@ bool PropertiesService::isErlaubterDateiName(VobaString const& dateiName) {
 VobaString PropertiesService::load(VobaString const& dateiName) {
     if (!isErlaubterDateiName(dateiName)) return VobaString();
     std::filesystem::path const pfad = pathOf(dateiName);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(pfad, error)) return VobaString();
-    std::ifstream in(pfad, std::ios::binary);
-    if (!in) return VobaString();
+    std::optional<std::string> const inhalt = liesRegulaereDatei(pfad);
+    if (!inhalt) return VobaString();
 
     auto* datei = new Datei();
     bool imAbschnitt = false;
     std::size_t aktuell = 0;
-    std::string zeile;
-    while (std::getline(in, zeile)) {
-        Zeile const gelesen = liesZeile(zeile);
+    std::string_view rest(*inhalt);
+    while (!rest.empty()) {
+        std::size_t const ende = rest.find('\n');
+        Zeile const gelesen = liesZeile(std::string(rest.substr(0, ende)));
+        rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
         if (gelesen.art == Zeile::Abschnitt) {
             aktuell = datei->abschnitt(gelesen.name);
             imAbschnitt = true;
         } else if (gelesen.art == Zeile::Eintrag && imAbschnitt) {
             datei->setze(aktuell, gelesen.name, gelesen.wert);
         }
-    }
-    if (in.bad()) {
-        delete datei;
-        return VobaString();
     }
 
     auto const vorhanden = dateien.find(dateiName);
