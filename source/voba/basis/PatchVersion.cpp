@@ -68,13 +68,17 @@ bool nimmtTeil(VobaString const& kleinName) {
     return false;
 }
 
+void meldeGefunden(char const* art, str_sharedLibStruct const& eintrag) {
+    logZeile(logger(), LogLevel::Debug, [&] {
+        return VobaString("Gefundene ") + art + ": " + eintrag.dateiname + ", Dateiversion: " + eintrag.dateiVersion +
+               ", Produktversion: " + eintrag.produktVersion;
+    });
+}
+
 str_sharedLibStruct liesVersionen(VobaString const& name, VobaString const& datei, char const* art) {
     str_sharedLibStruct eintrag{name, false, nichtVorhanden, nichtVorhanden};
     eintrag.vorhanden = getSharedLibVersionInfo(datei, eintrag.produktVersion, eintrag.dateiVersion);
-    logZeile(logger(), LogLevel::Debug, [&] {
-        return VobaString("Gefundene ") + art + ": " + name + ", Dateiversion: " + eintrag.dateiVersion +
-               ", Produktversion: " + eintrag.produktVersion;
-    });
+    meldeGefunden(art, eintrag);
     return eintrag;
 }
 
@@ -121,10 +125,7 @@ void sammleDruckvorlagen(Unterfallart const* unterfallart, Veranlagungszeitraum 
     for (auto const& vorlage : service->getVorlagenInformation(unterfallart, zeitraum)) {
         str_sharedLibStruct eintrag{vorlage.getDateiname(), true, vorlage.getProduktVersion().toString(),
                                     vorlage.getDateiVersion().toString()};
-        logZeile(logger(), LogLevel::Debug, [&] {
-            return "Gefundene PrintXML-Druckkomponente: " + eintrag.dateiname + ", Dateiversion: " +
-                   eintrag.dateiVersion + ", Produktversion: " + eintrag.produktVersion;
-        });
+        meldeGefunden("PrintXML-Druckkomponente", eintrag);
         bericht.push_back(std::move(eintrag));
     }
 }
