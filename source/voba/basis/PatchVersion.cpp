@@ -107,11 +107,10 @@ void sammlePlugins(Unterfallart const* unterfallart, Veranlagungszeitraum const*
     for (VobaPlugin* eintrag : manager->getRegistriertePlugins()) {
         auto const* plugin = dynamic_cast<VobaPluginV1 const*>(eintrag);
         if (plugin == nullptr) continue;
-        bool const berichtet = unterfallart == nullptr && zeitraum == nullptr
-                                   ? true
-                                   : unterfallart != nullptr && zeitraum != nullptr &&
-                                         !plugin->providesUnterfallartUndVeranlagungszeitraum(*unterfallart, *zeitraum)
-                                              .empty();
+        bool const berichtet =
+            (unterfallart == nullptr && zeitraum == nullptr) ||
+            (unterfallart != nullptr && zeitraum != nullptr &&
+             !plugin->providesUnterfallartUndVeranlagungszeitraum(*unterfallart, *zeitraum).empty());
         if (berichtet) {
             bericht.push_back(liesVersionen(plugin->getName(), plugin->getBibliotheksDatei(), "Voba-Pluginkomponente"));
         }
