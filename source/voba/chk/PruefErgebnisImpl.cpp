@@ -113,7 +113,6 @@ PruefErgebnisImpl::PruefErgebnisImpl(voba::data::VobaSteuerFallBase const& steue
 
 PruefErgebnisImpl::~PruefErgebnisImpl() {
     LogSpur const spur(logger, "PruefErgebnisImpl::~PruefErgebnisImpl", SpurArt::Destruktor);
-    eintraege.clear();
 }
 
 bool PruefErgebnisImpl::addFehler(RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,

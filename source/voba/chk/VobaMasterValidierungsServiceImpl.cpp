@@ -145,21 +145,21 @@ void VobaMasterValidierungsServiceImpl::pruefeBedingungen(std::list<std::unique_
                                                           Unterfallart const& unterfallart,
                                                           Veranlagungszeitraum const& zeitraum,
                                                           PruefErgebnis& ergebnis, int& code) {
+    auto const meldeKaputt = [&] {
+        logZeile(logger, LogLevel::Warn,
+                 [&] { return VobaString(kaputteBedingung) + erweiterungText + paar(unterfallart, zeitraum); });
+        setze(code, nichtUnterstuetzt);
+    };
     for (auto const& bedingung : bedingungen) {
         if (bedingung == nullptr) {
-            logZeile(logger, LogLevel::Warn,
-                     [&] { return VobaString(kaputteBedingung) + erweiterungText + paar(unterfallart, zeitraum); });
-            setze(code, nichtUnterstuetzt);
+            meldeKaputt();
             continue;
         }
         if (bedingung->typ == Bedingung::UFA_PRUEFUNG) {
             // Raises std::bad_cast for a condition of another class.
             auto const& ufaPruefung = dynamic_cast<UfaPruefungBedingung const&>(*bedingung);
             if (ufaPruefung.mitVeranlagungszeitraum && ufaPruefung.veranlagungszeitraum == nullptr) {
-                logZeile(logger, LogLevel::Warn, [&] {
-                    return VobaString(kaputteBedingung) + erweiterungText + paar(unterfallart, zeitraum);
-                });
-                setze(code, nichtUnterstuetzt);
+                meldeKaputt();
                 continue;
             }
             Veranlagungszeitraum const& geschachtelterZeitraum =
