@@ -13,6 +13,12 @@ namespace {
 
 std::uint32_t alsEins(std::uint32_t nummer) { return nummer == 0 ? 1 : nummer; }
 
+// A copy that was not made leaves null in the caller's pointer.
+bool sonstNull(bool kopiert, VobaDate** zeitpunkt) {
+    if (!kopiert && zeitpunkt != nullptr) *zeitpunkt = nullptr;
+    return kopiert;
+}
+
 }  // namespace
 
 VobaString const VobaErklSteuerfallMem::undefString;
@@ -79,15 +85,11 @@ DatenLieferant VobaErklSteuerfallMem::getDatenLieferant() const { return datenLi
 void VobaErklSteuerfallMem::setDatenLieferant(DatenLieferant const& lieferant) { datenLieferant = lieferant; }
 
 bool VobaErklSteuerfallMem::getErstellungsZeitpunkt(VobaDate** zeitpunkt) const {
-    if (kopiereNach(getErstellung(), zeitpunkt)) return true;
-    if (zeitpunkt != nullptr) *zeitpunkt = nullptr;
-    return false;
+    return sonstNull(kopiereNach(getErstellung(), zeitpunkt), zeitpunkt);
 }
 
 bool VobaErklSteuerfallMem::getUebermittlungsZeitpunkt(VobaDate** zeitpunkt) const {
-    if (kopiereNach(getUebermittlung(), zeitpunkt)) return true;
-    if (zeitpunkt != nullptr) *zeitpunkt = nullptr;
-    return false;
+    return sonstNull(kopiereNach(getUebermittlung(), zeitpunkt), zeitpunkt);
 }
 
 VobaString VobaErklSteuerfallMem::getVersionVoba() const {
