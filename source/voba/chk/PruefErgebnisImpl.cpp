@@ -243,7 +243,7 @@ void PruefErgebnisImpl::sammleStellenAusAllenWerten(FeldSchluessel const& schlue
 bool PruefErgebnisImpl::add(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
                             FeldSchluesselListe const& schluesselListe, voba::VobaString const& text) {
     Eintrag const eintrag(art);
-    LogSpur const spur(logger, [&] {
+    logSpurBeginn(logger, SpurArt::Methode, [&] {
         return "PruefErgebnisImpl::add (eintragsArt=" + eintrag.getWertAlsString() + ", regelId=" + regelId.text +
                ", pruefergebnisId=" + pruefErgebnisId.text + ", feldSchluessel=" + schluesselListe.toString() +
                ", text=" + text + ")";
@@ -255,6 +255,7 @@ bool PruefErgebnisImpl::add(EintragsArt art, RegelId const& regelId, PruefErgebn
     }
     eintraege.push_back(PruefErgebnisItem{eintrag, regelId, pruefErgebnisId, schluesselListe, eintragsText});
     updateInternals(eintrag);
+    logSpurEnde(logger, SpurArt::Methode, "PruefErgebnisImpl::add");
     return true;
 }
 
@@ -308,7 +309,7 @@ voba::VobaString PruefErgebnisImpl::getTextFromErrorcode(std::int32_t nummer) co
 }
 
 voba::VobaString PruefErgebnisImpl::getText(voba_pruefergebnis_text_format_t format) const {
-    LogSpur const spur(logger, "PruefErgebnisImpl::getText");
+    logSpurBeginn(logger, SpurArt::Methode, "PruefErgebnisImpl::getText");
     switch (format) {
         case VOBA_PRUEFERGEBNIS_TEXT_PSL: return getTextAsPsl();
         case VOBA_PRUEFERGEBNIS_TEXT_XML: return getTextAsXml();
