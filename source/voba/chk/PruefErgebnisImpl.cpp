@@ -403,14 +403,16 @@ voba::VobaString PruefErgebnisImpl::getTextAsXml() const {
     return xml;
 }
 
-// The length of the XML document when its texts need no escaping and every
-// key opens no group of its own, so that building it seldom grows its buffer.
+// The room to reserve for the XML document: its length without the group
+// lines and the escapes, as most of a document is its ErrorItem lines.
 std::size_t PruefErgebnisImpl::geschaetzteXmlLaenge() const {
+    // An ErrorItem line without its two texts, rounded up.
     constexpr std::size_t ZEILE_OHNE_TEXTE = 64;
     std::size_t laenge = std::char_traits<char>::length(XML_ANFANG) + 2 * ZEILE_OHNE_TEXTE;
     for (PruefErgebnisItem const& item : eintraege) {
         if (item.eintrag.getWert() != FEHLER) continue;
-        laenge += item.feldSchluesselListe.size() * (ZEILE_OHNE_TEXTE + item.pruefErgebnisId.text.size() + item.text.size());
+        laenge += item.feldSchluesselListe.size() *
+                  (ZEILE_OHNE_TEXTE + item.pruefErgebnisId.text.size() + item.text.size());
     }
     return laenge;
 }
