@@ -1,8 +1,9 @@
 // The check result: recording findings on open keys, which look up the
-// instances of their field by its highest form and row numbers, and
-// rendering 10,000 findings as XML and pipe text; and parsing a key list of
-// 1,000 keys. Cases of kind 50, 2009 have no field information in the
-// benchmark, so the store warns once per case.
+// instances of their field by its highest form and row numbers; rendering
+// 1,000 and 10,000 findings, and one finding with a long text, as XML and
+// pipe text; and parsing a key list of 1,000 keys. Cases of kind 50, 2009
+// have no field information in the benchmark, so the store warns once per
+// case.
 #include "voba/chk/FeldSchluesselListe.h"
 #include "voba/chk/PruefErgebnisImpl.h"
 #include "voba/data/VobaSteuerFallFactory.h"
@@ -54,16 +55,30 @@ void BM_OffenerSchluessel(benchmark::State& state) {
 }
 BENCHMARK(BM_OffenerSchluessel)->Arg(10)->Arg(100);
 
+// Findings three to a field group, each text with markup to escape.
 void BM_Darstellung(benchmark::State& state, PruefErgebnis::voba_pruefergebnis_text_format_t format) {
+    int const befunde = static_cast<int>(state.range(0));
     Fall const fall(0);
     PruefErgebnisImpl ergebnis(*fall.fall);
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < befunde; ++i) {
         ergebnis.addFehler(RegelId(1), PruefErgebnisId(i), 0, Fall::feldkennung(i / 3), 1, 1, "Wert <fehlt> & mehr");
     }
     for (auto _ : state) benchmark::DoNotOptimize(ergebnis.getText(format).size());
 }
-BENCHMARK_CAPTURE(BM_Darstellung, Xml, PruefErgebnis::VOBA_PRUEFERGEBNIS_TEXT_XML);
-BENCHMARK_CAPTURE(BM_Darstellung, Psl, PruefErgebnis::VOBA_PRUEFERGEBNIS_TEXT_PSL);
+BENCHMARK_CAPTURE(BM_Darstellung, Xml, PruefErgebnis::VOBA_PRUEFERGEBNIS_TEXT_XML)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(BM_Darstellung, Psl, PruefErgebnis::VOBA_PRUEFERGEBNIS_TEXT_PSL)->Arg(1000)->Arg(10000);
+
+// One finding whose text of 100,000 characters has an '&' every 10 characters.
+void BM_LangerText(benchmark::State& state, PruefErgebnis::voba_pruefergebnis_text_format_t format) {
+    Fall const fall(0);
+    PruefErgebnisImpl ergebnis(*fall.fall);
+    voba::VobaString text;
+    for (int i = 0; i < 10000; ++i) text += "Betrag & 1";
+    ergebnis.addFehler(RegelId(1), PruefErgebnisId(1), 0, Fall::feldkennung(0), 1, 1, text);
+    for (auto _ : state) benchmark::DoNotOptimize(ergebnis.getText(format).size());
+}
+BENCHMARK_CAPTURE(BM_LangerText, Xml, PruefErgebnis::VOBA_PRUEFERGEBNIS_TEXT_XML);
+BENCHMARK_CAPTURE(BM_LangerText, Psl, PruefErgebnis::VOBA_PRUEFERGEBNIS_TEXT_PSL);
 
 void BM_SchluesselListeParsen(benchmark::State& state) {
     std::string text;

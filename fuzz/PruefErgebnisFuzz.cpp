@@ -6,13 +6,17 @@
 // (rule, finding, list, usb, form, row, text), "f"/"h" one on a field (rule,
 // finding, usb, id, form, row, text), "t"/"u" one without a field (rule,
 // finding, text). A number "-" is 0xFFFFFFFF; a rule or finding that is no
-// number keeps its text with the number 0.
+// number keeps its text with the number 0. In the first three lines and in
+// every field "\t", "\n" and "\r" stand for a tab, a line feed and a
+// carriage return, which the lines and fields could not hold otherwise.
 //
 // The XML rendering parses with libxml2 and holds one ErrorItem per key of
 // each error, in order, with the finding's code and text, under a group of
 // its field id, form, row and (for a group's first key) private Kennnummer;
 // the pipe text has nine fields per such record with the same values; every
-// error recorded is reported by hatFehler.
+// error recorded is reported by hatFehler. Every attribute reads back as the
+// text it was written from, tabs and line ends included, but for the control
+// characters that XML does not allow, which read as blanks.
 #include "FuzzHilfe.h"
 
 #include "Latin9Utf8.h"
@@ -35,13 +39,28 @@ namespace {
 
 constexpr std::uint32_t KEINE = 0xFFFFFFFFU;
 
+// The text with "\t", "\n" and "\r" as the characters they stand for.
+VobaString entschluesselt(std::string_view text) {
+    VobaString result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char const folgt = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (folgt == 't' || folgt == 'n' || folgt == 'r')) {
+            result += folgt == 't' ? '\t' : (folgt == 'n' ? '\n' : '\r');
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
 std::vector<VobaString> felder(VobaString const& zeile) {
     std::vector<VobaString> result;
     std::string_view rest(zeile);
     rest.remove_prefix(1);
     while (true) {
         std::size_t const ende = rest.find('\t');
-        result.emplace_back(std::string(rest.substr(0, ende)));
+        result.push_back(entschluesselt(rest.substr(0, ende)));
         if (ende == std::string_view::npos) break;
         rest.remove_prefix(ende + 1);
     }
@@ -67,14 +86,15 @@ PruefErgebnisId befund(VobaString const& text) {
 }
 
 // What an attribute value written for the text reads as after parsing: the
-// text in UTF-8 with line ends, tabs and other control characters as blanks.
+// text in UTF-8 with the control characters other than tab, line feed and
+// carriage return as blanks.
 std::string alsAttribut(VobaString const& text) {
-    VobaString normalisiert;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        normalisiert += static_cast<unsigned char>(text[i]) < 0x20 ? ' ' : text[i];
+    VobaString gelesen;
+    for (char const zeichen : text) {
+        bool const erlaubt = zeichen == '\t' || zeichen == '\n' || zeichen == '\r';
+        gelesen += static_cast<unsigned char>(zeichen) < 0x20 && !erlaubt ? ' ' : zeichen;
     }
-    return vobautil::detail::latin9ToUtf8(normalisiert);
+    return vobautil::detail::latin9ToUtf8(gelesen);
 }
 
 std::string attribut(xmlNode* knoten, char const* name) {
@@ -199,7 +219,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t groesse) {
     std::vector<VobaString> const zeilen = voba::fuzz::zeilen(daten, groesse, 24);
-    auto const zeile = [&](std::size_t nummer) { return zeilen.size() > nummer ? zeilen[nummer] : VobaString(); };
+    auto const zeile = [&](std::size_t nummer) {
+        return zeilen.size() > nummer ? entschluesselt(zeilen[nummer]) : VobaString();
+    };
     auto* const factory = voba::data::VobaSteuerFallFactory::getFactory();
     std::unique_ptr<voba::data::VobaSteuerFallBase, void (*)(voba::data::VobaSteuerFallBase*)> const fall(
         factory->createSteuerFall(voba::data::STEUERFALL_ERKLAERUNG, SteuerId {zeile(2), "", ""}, Unterfallart(50),

@@ -9,10 +9,12 @@
 #include "vobautil/Logger.h"
 #include "vobautil/StringUtil.h"
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -79,16 +81,40 @@ std::int32_t zahlAusText(voba::VobaString const& text) {
     return static_cast<std::int32_t>(zahl);
 }
 
-// The control characters that XML 1.0 does not allow.
-voba::VobaString const& verboteneXmlZeichen() {
-    static voba::VobaString const zeichen = [] {
-        voba::VobaString alle;
-        for (char c = 0; c < 0x20; ++c) {
-            if (c != '\t' && c != '\n' && c != '\r') alle += c;
-        }
-        return alle;
+// What each byte is written as inside an attribute value, empty for a byte
+// written as itself: the markup characters as entities, tab, line feed and
+// carriage return as character references (a parser reads them written raw
+// as blanks), and the control characters that XML 1.0 does not allow as
+// blanks.
+std::array<std::string_view, 256> const& xmlErsatz() {
+    static std::array<std::string_view, 256> const ersatz = [] {
+        std::array<std::string_view, 256> tabelle{};
+        for (std::size_t zeichen = 0; zeichen < 0x20; ++zeichen) tabelle[zeichen] = " ";
+        tabelle['\t'] = "&#9;";
+        tabelle['\n'] = "&#10;";
+        tabelle['\r'] = "&#13;";
+        tabelle['&'] = "&amp;";
+        tabelle['"'] = "&quot;";
+        tabelle['<'] = "&lt;";
+        tabelle['>'] = "&gt;";
+        tabelle['\''] = "&apos;";
+        return tabelle;
     }();
-    return zeichen;
+    return ersatz;
+}
+
+// Appends the text as it is written inside an attribute value.
+void xmlAnhaengen(voba::VobaString& xml, std::string_view text) {
+    std::array<std::string_view, 256> const& ersatz = xmlErsatz();
+    std::size_t unveraendert = 0;
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        std::string_view const anstelle = ersatz[static_cast<unsigned char>(text[position])];
+        if (anstelle.empty()) continue;
+        xml.append(text.data() + unveraendert, position - unveraendert);
+        xml.append(anstelle);
+        unveraendert = position + 1;
+    }
+    xml.append(text.data() + unveraendert, text.size() - unveraendert);
 }
 
 }  // namespace
@@ -243,7 +269,7 @@ void PruefErgebnisImpl::sammleStellenAusAllenWerten(FeldSchluessel const& schlue
 bool PruefErgebnisImpl::add(EintragsArt art, RegelId const& regelId, PruefErgebnisId const& pruefErgebnisId,
                             FeldSchluesselListe const& schluesselListe, voba::VobaString const& text) {
     Eintrag const eintrag(art);
-    LogSpur const spur(logger, [&] {
+    logSpurBeginn(logger, SpurArt::Methode, [&] {
         return "PruefErgebnisImpl::add (eintragsArt=" + eintrag.getWertAlsString() + ", regelId=" + regelId.text +
                ", pruefergebnisId=" + pruefErgebnisId.text + ", feldSchluessel=" + schluesselListe.toString() +
                ", text=" + text + ")";
@@ -255,6 +281,7 @@ bool PruefErgebnisImpl::add(EintragsArt art, RegelId const& regelId, PruefErgebn
     }
     eintraege.push_back(PruefErgebnisItem{eintrag, regelId, pruefErgebnisId, schluesselListe, eintragsText});
     updateInternals(eintrag);
+    logSpurEnde(logger, SpurArt::Methode, "PruefErgebnisImpl::add");
     return true;
 }
 
@@ -308,7 +335,7 @@ voba::VobaString PruefErgebnisImpl::getTextFromErrorcode(std::int32_t nummer) co
 }
 
 voba::VobaString PruefErgebnisImpl::getText(voba_pruefergebnis_text_format_t format) const {
-    LogSpur const spur(logger, "PruefErgebnisImpl::getText");
+    logSpurBeginn(logger, SpurArt::Methode, "PruefErgebnisImpl::getText");
     switch (format) {
         case VOBA_PRUEFERGEBNIS_TEXT_PSL: return getTextAsPsl();
         case VOBA_PRUEFERGEBNIS_TEXT_XML: return getTextAsXml();
@@ -324,10 +351,12 @@ voba::data::VobaErklSteuerFall const* PruefErgebnisImpl::getErklaerung() const {
 
 voba::VobaString PruefErgebnisImpl::getTextAsXml() const {
     voba::data::VobaErklSteuerFall const* const erklaerung = getErklaerung();
-    voba::VobaString xml(XML_ANFANG);
+    voba::VobaString xml;
+    xml.reserve(geschaetzteXmlLaenge());
+    xml += XML_ANFANG;
     if (eintraege.empty()) {
         xml += "   <CheckMessage returnCode=\"0\" Telenummer=\"";
-        if (erklaerung != nullptr) xml += _escapeCharactersForXML(erklaerung->getTelenummer());
+        if (erklaerung != nullptr) xmlAnhaengen(xml, erklaerung->getTelenummer());
         xml += "\"/>";
         xml += ZEILENENDE;
         xml += XML_ENDE;
@@ -335,37 +364,57 @@ voba::VobaString PruefErgebnisImpl::getTextAsXml() const {
     }
     // Consecutive keys with the same field id, form and row texts share one
     // field group; hints between them do not close it.
-    bool gruppeOffen = false;
-    voba::VobaString gruppeFeldkennung;
+    FeldSchluessel const* gruppe = nullptr;
     voba::VobaString gruppeLfdNr;
     voba::VobaString gruppeMzi;
     for (PruefErgebnisItem const& item : eintraege) {
         if (item.eintrag.getWert() != FEHLER) continue;
-        voba::VobaString const code = _escapeCharactersForXML(item.pruefErgebnisId.text);
-        voba::VobaString const text = _escapeCharactersForXML(item.text);
         for (std::size_t position = 0; position < item.feldSchluesselListe.size(); ++position) {
             FeldSchluessel const& schluessel = item.feldSchluesselListe.at(position);
-            voba::VobaString const lfdNr = lfdNrText(schluessel.lfdNrVordruck);
-            voba::VobaString const mzi = mziText(schluessel.mzi);
-            if (!gruppeOffen || schluessel.Feldkennung != gruppeFeldkennung || lfdNr != gruppeLfdNr ||
+            voba::VobaString lfdNr = lfdNrText(schluessel.lfdNrVordruck);
+            voba::VobaString mzi = mziText(schluessel.mzi);
+            if (gruppe == nullptr || schluessel.Feldkennung != gruppe->Feldkennung || lfdNr != gruppeLfdNr ||
                 mzi != gruppeMzi) {
-                if (gruppeOffen) xml += XML_GRUPPE_ENDE;
-                xml += "   <CheckMessage returnCode=\"1\" Feldkennung=\"" +
-                       _escapeCharactersForXML(schluessel.Feldkennung) + "\" LfdNrVordruck=\"" + lfdNr + "\" MZI=\"" +
-                       mzi + "\" privateKennNummer=\"" +
-                       _escapeCharactersForXML(getPrivateKennnummer(erklaerung, schluessel)) + "\">" + ZEILENENDE;
-                gruppeOffen = true;
-                gruppeFeldkennung = schluessel.Feldkennung;
-                gruppeLfdNr = lfdNr;
-                gruppeMzi = mzi;
+                if (gruppe != nullptr) xml += XML_GRUPPE_ENDE;
+                xml += "   <CheckMessage returnCode=\"1\" Feldkennung=\"";
+                xmlAnhaengen(xml, schluessel.Feldkennung);
+                xml += "\" LfdNrVordruck=\"";
+                xml += lfdNr;
+                xml += "\" MZI=\"";
+                xml += mzi;
+                xml += "\" privateKennNummer=\"";
+                xmlAnhaengen(xml, getPrivateKennnummer(erklaerung, schluessel));
+                xml += "\">";
+                xml += ZEILENENDE;
+                gruppe = &schluessel;
+                gruppeLfdNr = std::move(lfdNr);
+                gruppeMzi = std::move(mzi);
             }
-            xml += "      <ErrorItem code=\"" + code + "\" text=\"" + text + "\" isFormalerFehler=\"false\"/>" +
-                   ZEILENENDE;
+            xml += "      <ErrorItem code=\"";
+            xmlAnhaengen(xml, item.pruefErgebnisId.text);
+            xml += "\" text=\"";
+            xmlAnhaengen(xml, item.text);
+            xml += "\" isFormalerFehler=\"false\"/>";
+            xml += ZEILENENDE;
         }
     }
-    if (gruppeOffen) xml += XML_GRUPPE_ENDE;
+    if (gruppe != nullptr) xml += XML_GRUPPE_ENDE;
     xml += XML_ENDE;
     return xml;
+}
+
+// The room to reserve for the XML document: its length without the group
+// lines and the escapes, as most of a document is its ErrorItem lines.
+std::size_t PruefErgebnisImpl::geschaetzteXmlLaenge() const {
+    // An ErrorItem line without its two texts, rounded up.
+    constexpr std::size_t ZEILE_OHNE_TEXTE = 64;
+    std::size_t laenge = std::char_traits<char>::length(XML_ANFANG) + 2 * ZEILE_OHNE_TEXTE;
+    for (PruefErgebnisItem const& item : eintraege) {
+        if (item.eintrag.getWert() != FEHLER) continue;
+        laenge += item.feldSchluesselListe.size() *
+                  (ZEILE_OHNE_TEXTE + item.pruefErgebnisId.text.size() + item.text.size());
+    }
+    return laenge;
 }
 
 voba::VobaString PruefErgebnisImpl::getTextAsPsl() const {
@@ -416,22 +465,22 @@ voba::VobaString PruefErgebnisImpl::getPrivateKennnummer(voba::data::VobaErklSte
 }
 
 voba::VobaString PruefErgebnisImpl::_escapeCharactersForXML(voba::VobaString const& text) {
-    // The ampersand goes first, so that the later entities keep theirs.
-    voba::VobaString ergebnis = _replaceCharacters(text, "&", "&amp;");
-    ergebnis = _replaceCharacters(ergebnis, "\"", "&quot;");
-    ergebnis = _replaceCharacters(ergebnis, "<", "&lt;");
-    ergebnis = _replaceCharacters(ergebnis, ">", "&gt;");
-    ergebnis = _replaceCharacters(ergebnis, "'", "&apos;");
-    return _replaceCharacters(ergebnis, verboteneXmlZeichen(), " ");
+    voba::VobaString ergebnis;
+    ergebnis.reserve(text.size());
+    xmlAnhaengen(ergebnis, text);
+    return ergebnis;
 }
 
 voba::VobaString PruefErgebnisImpl::_replaceCharacters(voba::VobaString const& text, voba::VobaString const& zeichen,
                                                        voba::VobaString const& ersatz) {
-    voba::VobaString ergebnis(text);
+    voba::VobaString ergebnis;
+    std::size_t unveraendert = 0;
     std::size_t position = 0;
-    while ((position = ergebnis.find_first_of(zeichen, position)) != voba::VobaString::npos) {
-        ergebnis.replace(position, 1, ersatz);
-        position += ersatz.size();
+    while ((position = text.find_first_of(zeichen, unveraendert)) != voba::VobaString::npos) {
+        ergebnis.append(text, unveraendert, position - unveraendert);
+        ergebnis += ersatz;
+        unveraendert = position + 1;
     }
+    ergebnis.append(text, unveraendert);
     return ergebnis;
 }

@@ -98,7 +98,9 @@ public:
     voba::VobaString getTextAsPsl() const;
 
     // The text made safe for an XML attribute value: & " < > ' as entities,
-    // the control characters that XML does not allow as blanks.
+    // tab, line feed and carriage return as character references, so that a
+    // parser reads every one of them back, and the control characters that
+    // XML does not allow as blanks.
     static voba::VobaString _escapeCharactersForXML(voba::VobaString const& text);
     // The text with every occurrence of any of `zeichen` replaced by
     // `ersatz`; the inserted replacements are not searched again.
@@ -124,6 +126,7 @@ private:
     // Empty unless the case is a declaration.
     static voba::VobaString getPrivateKennnummer(voba::data::VobaErklSteuerFall const* erklaerung,
                                                  FeldSchluessel const& schluessel);
+    std::size_t geschaetzteXmlLaenge() const;
     bool hat(EintragsArt art, RegelId const* regelId, PruefErgebnisId const& pruefErgebnisId) const;
 
     log4cxx::Log4cxx* logger;

@@ -18,7 +18,8 @@ TEST(PruefErgebnisImplEscape, XmlEscapingWritesEntitiesForMarkupCharacters) {
              Fall{"it's", "it&apos;s"},
              Fall{"", ""},
              Fall{"\xe4\xf6\xfc\xdf\xa4", "\xe4\xf6\xfc\xdf\xa4"},
-             Fall{"tab\tlf\ncr\r", "tab\tlf\ncr\r"},
+             Fall{"tab\tlf\ncr\r", "tab&#9;lf&#10;cr&#13;"},
+             Fall{"a\r\nb", "a&#13;&#10;b"},
              Fall{std::string("a\0b\x01\x1f"
                               "c\x7f",
                               7),

@@ -363,3 +363,29 @@ TEST(PruefErgebnisTrace, AddTracesKindNumbersKeysAndText) {
     EXPECT_TRUE(log.enthaelt("Beginn Methode PruefErgebnisImpl::addFehler"));
     EXPECT_TRUE(log.enthaelt("Ende Methode PruefErgebnisImpl::updateInternals"));
 }
+
+TEST(PruefErgebnisTrace, AddEndsItsTraceWithItsBareName) {
+    FallD fall;
+    PruefErgebnisImpl ergebnis(*fall);
+    LogCapture const log("voba.chk.PruefErgebnisImpl");
+    ergebnis.add(PruefErgebnisImpl::FEHLER, RegelId(7), PruefErgebnisId(101),
+                 FeldSchluesselListe(FeldSchluessel(2, "0100013", 3, 4)), "Wert");
+    EXPECT_EQ(log.getTexte(LogLevel::Debug),
+              (std::vector<VobaString>{"Beginn Methode PruefErgebnisImpl::add (eintragsArt=FEHLER, regelId=7, "
+                                       "pruefergebnisId=101, feldSchluessel=0100013/3.4, text=Wert)",
+                                       "Beginn Methode PruefErgebnisImpl::updateInternals",
+                                       "Ende Methode PruefErgebnisImpl::updateInternals",
+                                       "Ende Methode PruefErgebnisImpl::add"}));
+}
+
+TEST(PruefErgebnisTrace, GetTextWritesABeginLineAndNoEndLine) {
+    FallD fall;
+    PruefErgebnisImpl ergebnis(*fall);
+    ergebnis.addFehler(RegelId(1), PruefErgebnisId(6), "Fehler");
+    for (int const format : {0, 1, 2}) {
+        LogCapture const log("voba.chk.PruefErgebnisImpl");
+        ergebnis.getText(static_cast<PruefErgebnis::voba_pruefergebnis_text_format_t>(format));
+        EXPECT_EQ(log.getTexte(LogLevel::Debug), std::vector<VobaString>{"Beginn Methode PruefErgebnisImpl::getText"})
+            << "format " << format;
+    }
+}

@@ -281,12 +281,12 @@ TEST(PruefErgebnisText, HostileTextsLeaveTheXmlWellFormedAndArriveUnchanged) {
         PruefErgebnisId id(0);
         id.text = text;
         ergebnis.addFehler(RegelId(1), id, 0, VobaString(text), 1, 1, text.empty() ? "leer" : VobaString(text));
-        // What a parser reads back: the text itself, control characters
-        // blanked, and tab, line feed and carriage return as blanks too by the
-        // normalisation of attribute values.
+        // What a parser reads back: the text itself with the control
+        // characters that XML does not allow blanked.
         std::string gelesen;
         for (char const zeichen : text.empty() ? std::string("leer") : text) {
-            gelesen += static_cast<unsigned char>(zeichen) < 0x20 ? ' ' : zeichen;
+            bool const erlaubt = zeichen == '\t' || zeichen == '\n' || zeichen == '\r';
+            gelesen += static_cast<unsigned char>(zeichen) < 0x20 && !erlaubt ? ' ' : zeichen;
         }
         erwartet.push_back(utf8(gelesen));
     }
@@ -295,6 +295,27 @@ TEST(PruefErgebnisText, HostileTextsLeaveTheXmlWellFormedAndArriveUnchanged) {
     EXPECT_EQ(attributeNachParser(dokumentText, "ErrorItem", "code").size(), texte.size());
     EXPECT_EQ(attributeNachParser(dokumentText, "CheckMessage", "privateKennNummer").size(),
               attributeNachParser(dokumentText, "CheckMessage", "Feldkennung").size());
+}
+
+TEST(PruefErgebnisText, TabsAndLineEndsInEveryAttributeReadBackAsThemselves) {
+    for (std::string const text : {"a\nb", "a\tb", "a\rb", "a\r\nb", "\r\n\r\t\n"}) {
+        voba::test::TestFall const fall(voba::data::STEUERFALL_ERKLAERUNG, SteuerId{"123", "", ""});
+        fall.erklaerung().setTelenummer(VobaString(text));
+        EXPECT_EQ(attributeNachParser(xml(PruefErgebnisImpl(*fall)), "CheckMessage", "Telenummer"),
+                  std::vector<std::string>{text});
+        FeldSchluessel const schluessel(0, VobaString(text), 1, 1);
+        fall.erklaerung().put(schluessel, "x", VobaString(text), true);
+        PruefErgebnisImpl ergebnis(*fall);
+        PruefErgebnisId id(0);
+        id.text = text;
+        ergebnis.addFehler(RegelId(1), id, 0, VobaString(text), 1, 1, VobaString(text));
+        std::string const dokumentText = xml(ergebnis);
+        EXPECT_EQ(attributeNachParser(dokumentText, "ErrorItem", "text"), std::vector<std::string>{text});
+        EXPECT_EQ(attributeNachParser(dokumentText, "ErrorItem", "code"), std::vector<std::string>{text});
+        EXPECT_EQ(attributeNachParser(dokumentText, "CheckMessage", "Feldkennung"), std::vector<std::string>{text});
+        EXPECT_EQ(attributeNachParser(dokumentText, "CheckMessage", "privateKennNummer"),
+                  std::vector<std::string>{text});
+    }
 }
 
 TEST(PruefErgebnisText, AnUnknownFormatGivesAnErrorTextAndAnInfoLine) {

@@ -1,5 +1,7 @@
 #include "voba/chk/TestabdeckungEinfach.h"
 
+#include "vobautil/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,4 +37,14 @@ TEST(TestabdeckungEinfach, TextNamesPeriodAndKindThenTheEntries) {
 TEST(TestabdeckungEinfach, PeriodIsWrittenAsTheTextItWasBuiltFrom) {
     TestabdeckungEinfach const abdeckung(Unterfallart(58), Veranlagungszeitraum("200903", "YYYYMM"));
     EXPECT_EQ(abdeckung.toString(), "TestabdeckungEinfach(VZ=200903,UFA=58):");
+}
+
+TEST(TestabdeckungEinfach, ThePeriodIsReadThroughACopyWhoseLifeIsTraced) {
+    TestabdeckungEinfach const abdeckung(Unterfallart(10), Veranlagungszeitraum("2009", "YYYY"));
+    LogCapture const capture("voba.common.Veranlagungszeitraum");
+    EXPECT_EQ(abdeckung.toString(), "TestabdeckungEinfach(VZ=2009,UFA=10):");
+    std::vector<voba::VobaString> const erwartet = {
+        "Beginn Konstruktor Veranlagungszeitraum()", "Ende Konstruktor Veranlagungszeitraum()",
+        "Beginn Destruktor Veranlagungszeitraum", "Ende Destruktor Veranlagungszeitraum"};
+    EXPECT_EQ(capture.getTexte(LogLevel::Debug), erwartet);
 }
