@@ -3,6 +3,7 @@
 include(CMakePackageConfigHelpers)
 
 set(voba_header_roots
+  "${PROJECT_SOURCE_DIR}/common/include"
   "${PROJECT_SOURCE_DIR}/source"
   "${PROJECT_SOURCE_DIR}/vobautil/include"
   "${PROJECT_SOURCE_DIR}/vobaplugin/include")

@@ -16,4 +16,14 @@ function(voba_add_shared_library target)
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
   voba_set_warnings(${target})
+  set(exports "${PROJECT_SOURCE_DIR}/cmake/VobaExports.map")
+  target_link_options(${target} PRIVATE "LINKER:--version-script=${exports}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${exports}")
+  # Every symbol a library uses comes from itself or from what it links, so
+  # that the libraries beneath vobabasis never lean on it. The sanitizer
+  # runtimes are linked into the programs only, so instrumented builds go
+  # without the check.
+  if(NOT VOBA_SANITIZE AND NOT VOBA_BUILD_FUZZ)
+    target_link_options(${target} PRIVATE LINKER:-z,defs)
+  endif()
 endfunction()
