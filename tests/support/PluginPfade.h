@@ -20,6 +20,10 @@ char const* getKomponentenBibliotheken();
 // A library in the shape of a plug-in that exports no registration function.
 char const* getPluginOhneRegistrierung();
 
+// A library in the shape of a plug-in whose registration throws "kaputt"
+// (an int when its file name holds "zahl").
+char const* getPluginDasWirft();
+
 // The directory the library looks in when neither vk.ini nor the
 // environment names one.
 char const* getStandardPluginVerzeichnis();
