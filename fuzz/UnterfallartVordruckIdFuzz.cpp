@@ -1,7 +1,8 @@
 // The kind of case and the form identifier read from a text (each line of
 // the input). A kind is named by its text in lower case and numbered by the
 // text's value; a known form carries the name of the list, which names the
-// same form again; comparisons are consistent.
+// same form again, and a text with a NUL names none; comparisons are
+// consistent.
 #include "FuzzHilfe.h"
 
 #include "voba/common/Unterfallart.h"
@@ -47,16 +48,16 @@ void pruefeUnterfallart(VobaString const& text) {
 }
 
 void pruefeVordruckId(VobaString const& text) {
-    VobaString const bisNull(text.c_str());
     VordruckId const id(text);
     pruefe(id == id, "a form equals itself");
     pruefe(id(id) == static_cast<std::uint32_t>(id.getIndex()), "a form hashes as its index");
     if (!id.isBekannt()) {
-        pruefe(id.getName() == bisNull && id.getIndex() == 0, "an unknown form keeps its name, index 0");
+        pruefe(id.getName() == text && id.getIndex() == 0, "an unknown form keeps its whole text, index 0");
         return;
     }
+    pruefe(text.find('\0') == VobaString::npos, "a text with a NUL names no known form");
     pruefe(id.getIndex() >= 0 && id.getIndex() < VordruckId::ANZAHL_VORDRUCKNAMEN, "a known form has its index");
-    pruefe(passtLose(id.getName(), bisNull), "a known form's name matches the text loosely");
+    pruefe(passtLose(id.getName(), text), "a known form's name matches the text loosely");
     VordruckId const wieder(id.getName());
     pruefe(wieder.isBekannt() && wieder.getIndex() <= id.getIndex() && wieder.getName() == VordruckId(wieder.getName()).getName(),
            "a form's name names a known form");

@@ -2,7 +2,8 @@
 // two integers ("n d" lines), with its arithmetic and both renderings. A
 // number keeps its sign in the numerator and is reduced; its fraction text
 // reads back as the same number; its decimal text is the number rounded as
-// the mode says; sums and comparisons obey the laws of numbers.
+// the mode says; sums and comparisons obey the laws of numbers, and a zero
+// stays 0 whatever its denominator.
 #include "FuzzHilfe.h"
 
 #include "voba/common/VobaNumber.h"
@@ -73,6 +74,9 @@ void pruefeVergleich(VobaNumber const& a, VobaNumber const& b) {
     links += b;
     VobaNumber rechts(b);
     rechts += a;
+    if (a.getZaehler() == 0 && b.getZaehler() == 0) {
+        pruefe(definiert(links) && links.getZaehler() == 0, "the sum of two zeros is 0");
+    }
     if (definiert(links) && definiert(rechts)) pruefe(links == rechts, "addition is commutative");
     if (definiert(links)) {
         pruefeForm(links);
@@ -101,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* daten, std::size_t gro
             if (zaehler && nenner) {
                 VobaNumber const bruch(*zaehler, *nenner);
                 pruefeForm(bruch);
+                if (*zaehler == 0 && *nenner != 0) pruefe(bruch.getZaehler() == 0 && definiert(bruch), "a zero is 0");
                 if (definiert(bruch)) {
                     pruefe(static_cast<__int128>(bruch.getZaehler()) * *nenner ==
                                static_cast<__int128>(*zaehler) * bruch.getNenner(),

@@ -114,9 +114,10 @@ voba::VobaString utiGetFinanzamtsname(voba::VobaString const& bufaNr) {
     }
 
     std::size_t const fund = listen.find(bufaNr.substr(0, 4));
-    // The name begins after the four digits and the '|'.
+    // The name begins after the four digits and the '|'; a match closer to
+    // the end leaves no name.
     std::size_t const beginn = fund + 5;
-    if (fund == voba::VobaString::npos || beginn > listen.size()) return UNBEKANNT;
+    if (fund == voba::VobaString::npos || beginn >= listen.size()) return UNBEKANNT;
     std::size_t const ende = listen.find('|', beginn);
     voba::VobaString const name = listen.substr(beginn, ende == voba::VobaString::npos ? voba::VobaString::npos : ende - beginn);
     return trim(name, " \t\r\n");

@@ -1,18 +1,19 @@
 #include "legacy/HashCode.h"
 
-#include "legacy/CDatei.h"
 #include "legacy/MD5.h"
 #include "legacy/VkUti.h"
 #include "voba/common/Latin9.h"
 #include "voba/common/VobaString.h"
 #include "vobautil/DialogService.h"
 #include "vobautil/LogSpur.h"
+#include "vobautil/RegulaereDatei.h"
 #include "vobautil/StringUtil.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <memory>
+
+#include <fcntl.h>
 
 using voba::VobaString;
 using namespace voba::literals;
@@ -90,9 +91,7 @@ int ReadCompleteFileForHashing(const char* path, char* buffer) {
 int ReadCompleteFileForHashing(const char* path, char* buffer, std::size_t size) {
     LogSpur const spur(getLogger(), "ReadCompleteFileForHashing");
     if (path == nullptr || buffer == nullptr) return 0;
-    vobabasis::CDatei const datei = vobabasis::oeffneCDatei(path, "r");
-    if (!datei) return 0;
-    std::size_t const gelesen = std::fread(buffer, 1, std::min<std::size_t>(size, INT_MAX), datei.get());
-    if (std::ferror(datei.get()) != 0) return 0;
-    return static_cast<int>(gelesen);
+    RegulaereDatei datei(path, O_RDONLY);
+    long long const gelesen = datei.lese(buffer, std::min<std::size_t>(size, INT_MAX));
+    return gelesen > 0 ? static_cast<int>(gelesen) : 0;
 }

@@ -9,7 +9,7 @@
 char ConvertToHex(unsigned char value);
 
 // The hash code of the file at `path`; the empty text when the file cannot
-// be read. Always 0; a null `hashCode` is left alone.
+// be read or is no regular file. Always 0; a null `hashCode` is left alone.
 int utiCreateHashCode_CharReturn(const char* path, char* hashCode);
 
 // The hash code of the text's bytes up to its NUL; the empty text for a null
@@ -29,7 +29,8 @@ inline constexpr std::size_t hashPufferGroesse = 1000000;
 
 // Reads up to 1,000,000 bytes of the file into the caller's buffer of that
 // size, adding no NUL, and returns how many arrived; 0 when the file cannot
-// be opened or read, or is empty.
+// be opened or read, is no regular file (a named pipe is refused without
+// waiting for a writer), or is empty.
 int ReadCompleteFileForHashing(const char* path, char* buffer);
 
 // The same for a buffer of `size` bytes.

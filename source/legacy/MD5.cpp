@@ -1,14 +1,15 @@
 #include "legacy/MD5.h"
 
-#include "legacy/CDatei.h"
 #include "legacy/VkUti.h"
 #include "vobautil/LogSpur.h"
+#include "vobautil/RegulaereDatei.h"
 
 #include <openssl/evp.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -34,22 +35,22 @@ struct ContextFreigeben {
 extern "C" int MDFile(const char* path, unsigned char* digest) {
     LogSpur const spur(getLogger(), "MDFile");
     if (path == nullptr || digest == nullptr) return vobabasis::md5Fehler;
-    vobabasis::CDatei const datei = vobabasis::oeffneCDatei(path, "rb");
-    if (!datei) return vobabasis::md5Fehler;
-    // The blocks go straight into our buffer, without the stream's own.
-    std::setvbuf(datei.get(), nullptr, _IONBF, 0);
+    RegulaereDatei datei(path, O_RDONLY);
+    if (!datei.istOffen()) return vobabasis::md5Fehler;
 
     std::unique_ptr<EVP_MD_CTX, ContextFreigeben> const context(EVP_MD_CTX_new());
     if (!context || EVP_DigestInit_ex(context.get(), md5(), nullptr) != 1) return vobabasis::md5Fehler;
     auto const puffer = std::make_unique_for_overwrite<unsigned char[]>(leseBlock);
     for (;;) {
-        std::size_t const gelesen = std::fread(puffer.get(), 1, leseBlock, datei.get());
-        if (gelesen > 0 && EVP_DigestUpdate(context.get(), puffer.get(), gelesen) != 1) return vobabasis::md5Fehler;
-        if (gelesen < leseBlock) break;
+        long long const gelesen = datei.lese(reinterpret_cast<char*>(puffer.get()), leseBlock);
+        // A read error is no end of file: the digest of the bytes read so far
+        // would pass for the digest of the file.
+        if (gelesen < 0) return vobabasis::md5Fehler;
+        if (gelesen > 0 && EVP_DigestUpdate(context.get(), puffer.get(), static_cast<std::size_t>(gelesen)) != 1) {
+            return vobabasis::md5Fehler;
+        }
+        if (static_cast<std::size_t>(gelesen) < leseBlock) break;
     }
-    // A read error is no end of file: the digest of the bytes read so far
-    // would pass for the digest of the file.
-    if (std::ferror(datei.get()) != 0) return vobabasis::md5Fehler;
 
     unsigned char ergebnis[EVP_MAX_MD_SIZE];
     unsigned int laenge = 0;

@@ -6,8 +6,10 @@
 extern "C" {
 
 // The digest of the file's bytes: 0 when it was written, 6 when the file
-// cannot be opened or read to its end, or an argument is null; then the
-// caller's bytes stay as they were. Files of any size are read in blocks.
+// cannot be opened or read to its end, the path names no regular file (a
+// named pipe is refused without waiting for a writer), or an argument is
+// null; then the caller's bytes stay as they were. Files of any size are
+// read in blocks.
 int MDFile(const char* path, unsigned char* digest);
 
 // The digest of the text's bytes up to its terminating NUL: 0 when it was

@@ -220,3 +220,21 @@ TEST_F(FinanzamtListeText, OfficeNamesAreFoundInTheListsOfTheirLandAndOfTheTestO
     testFA("1");
     EXPECT_EQ(utiGetFinanzamtsname("5400"), "Testfinanzamt Nordrhein-Westfalen -5400-");
 }
+
+TEST_F(FinanzamtListeText, AMatchWithinTheLastFiveCharactersOfTheListTextNamesNoOffice) {
+    // The test offices end with "9299|Finanzamt Test-FA OFD Nbg.": a match
+    // needs a character after its four and the '|' to give a name.
+    testFA(std::nullopt);
+    struct Fall {
+        char const* nummer;
+        char const* name;
+    };
+    std::vector<Fall> const faelle = {
+        {"D Nb", "."},
+        {" Nbg", "FinanzamtNo unbekannt"},
+        {"Nbg.", "FinanzamtNo unbekannt"},
+    };
+    for (auto const& fall : faelle) {
+        EXPECT_EQ(utiGetFinanzamtsname(fall.nummer), voba::VobaString(fall.name)) << '"' << fall.nummer << '"';
+    }
+}

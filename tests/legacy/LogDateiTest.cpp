@@ -1,5 +1,6 @@
 #include "legacy/LogBruecke.h"
 #include "legacy/LogDatei.h"
+#include "support/Fifo.h"
 #include "support/TempHome.h"
 #include "support/Umgebungsvariable.h"
 #include "vobautil/LogCapture.h"
@@ -122,6 +123,17 @@ TEST_F(LogDatei, APipeInTheDefaultFilesPlaceIsRefusedWithoutWaitingForAReader) {
     temp.setze(pfad("temp"));
     ASSERT_EQ(::mkfifo((home.path() / "temp/vk.log").c_str(), 0600), 0);
     EXPECT_EQ(utiLog(0, "A", "B", nullptr), 402);
+}
+
+TEST_F(LogDatei, APathNamingNoRegularFileIsRefusedWithoutWaitingForAReader) {
+    std::filesystem::path const fifo = home.path() / "pipe";
+    voba::test::macheFifo(fifo);
+    for (std::string const& ziel : {fifo.string(), std::string("/dev/null"), home.path().string()}) {
+        int ergebnis = 0;
+        EXPECT_TRUE(voba::test::kehrtOhneGegenstelleZurueck(fifo, [&] { ergebnis = utiLog(0, "A", "B", ziel.c_str()); }))
+            << ziel;
+        EXPECT_EQ(ergebnis, 402) << ziel;
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "legacy/HashCode.h"
 #include "legacy/MD5.h"
 #include "legacy/MD5Transform.h"
+#include "support/Fifo.h"
 #include "support/TempHome.h"
 #include "voba/common/Latin9.h"
 #include "vobautil/LogCapture.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,39 @@ TEST_F(MD5Datei, FileHashCodeAndTheEmptyTextOnFailure) {
     EXPECT_EQ(utiCreateHashCode_CharInput_CharReturn(nullptr, leer.data()), 0);
     EXPECT_EQ(leer[0], '\0');
     EXPECT_EQ(utiCreateHashCode_CharReturn(datei("m", "x").c_str(), nullptr), 0);
+}
+
+TEST_F(MD5Datei, APathNamingNoRegularFileIsRefusedWithoutWaitingForAWriter) {
+    std::filesystem::path const fifo = home.path() / "pipe";
+    voba::test::macheFifo(fifo);
+    auto const kehrtZurueck = [&](std::function<void()> const& aufruf) {
+        return voba::test::kehrtOhneGegenstelleZurueck(fifo, aufruf);
+    };
+    for (std::string const& pfad : {fifo.string(), std::string("/dev/null")}) {
+        SCOPED_TRACE(pfad);
+        Digest unberuehrt;
+        unberuehrt.fill(0x5A);
+        Digest digest = unberuehrt;
+        int ergebnis = 0;
+        EXPECT_TRUE(kehrtZurueck([&] { ergebnis = MDFile(pfad.c_str(), digest.data()); }));
+        EXPECT_EQ(ergebnis, 6);
+        EXPECT_EQ(digest, unberuehrt);
+
+        std::string code(40, '#');
+        EXPECT_TRUE(kehrtZurueck([&] { utiCreateHashCode_CharReturn(pfad.c_str(), code.data()); }));
+        EXPECT_EQ(code, std::string("\0", 1) + std::string(39, '#'));
+
+        std::string puffer(8, '#');
+        int gelesen = -1;
+        EXPECT_TRUE(kehrtZurueck([&] { gelesen = ReadCompleteFileForHashing(pfad.c_str(), puffer.data(), puffer.size()); }));
+        EXPECT_EQ(gelesen, 0);
+        EXPECT_EQ(puffer, "########");
+
+        LogCapture const capture("vobautil.DialogService");
+        EXPECT_TRUE(kehrtZurueck([&] { utiCreateHashCode(pfad.c_str()); }));
+        EXPECT_EQ(capture.getTexte(LogLevel::Warn),
+                  std::vector<voba::VobaString>({"...::: Hashcode-Ermittlung :::...: Die Datei ist nicht lesbar: " + pfad}));
+    }
 }
 
 TEST_F(MD5Datei, ReadCompleteFileForHashingStopsAtItsBufferSize) {

@@ -7,6 +7,8 @@ char const* getBeispielPluginDatei() { return VOBA_BEISPIEL_PLUGIN; }
 char const* getBeispielVorlage() { return VOBA_BEISPIEL_VORLAGE; }
 char const* getKomponentenBibliotheken() { return VOBA_KOMPONENTEN_BIBLIOTHEKEN; }
 char const* getPluginOhneRegistrierung() { return VOBA_PLUGIN_OHNE_REGISTRIERUNG; }
+char const* getPluginDasWirft() { return VOBA_PLUGIN_WIRFT; }
+char const* getLogZeilenProgramm() { return VOBA_LOG_ZEILE; }
 char const* getStandardPluginVerzeichnis() { return VOBA_STANDARD_PLUGIN_DIR; }
 
 }  // namespace voba::test

@@ -20,6 +20,15 @@ char const* getKomponentenBibliotheken();
 // A library in the shape of a plug-in that exports no registration function.
 char const* getPluginOhneRegistrierung();
 
+// A library in the shape of a plug-in whose registration throws "kaputt"
+// (an int when its file name holds "zahl").
+char const* getPluginDasWirft();
+
+// A program that writes one info line through the logger, set up from the
+// configuration of its environment; its arguments are the category, the
+// text and the locale to run in.
+char const* getLogZeilenProgramm();
+
 // The directory the library looks in when neither vk.ini nor the
 // environment names one.
 char const* getStandardPluginVerzeichnis();

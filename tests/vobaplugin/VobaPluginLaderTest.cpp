@@ -5,6 +5,7 @@
 #include "support/TempHome.h"
 #include "support/Umgebungsvariable.h"
 #include "voba/common/Unterfallarten.h"
+#include "voba/service/VobaUfaVzDatenService.h"
 #include "vobaplugin/VobaErweiterungsManager.h"
 #include "vobaplugin/VobaPluginManager.h"
 #include "vobautil/LogCapture.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,33 @@ TEST(VobaPluginLader, LoadsOnlyRegisteringLibrariesOfTheConfiguredDirectory) {
                                                                                             jahr2024),
               nullptr);
     EXPECT_EQ(VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins().size(), 1U);
+}
+
+TEST(VobaPluginLader, ALibraryWhoseRegistrationThrowsIsRefusedAndTheOthersServe) {
+    voba::test::TempHome const home;
+    fs::path const verzeichnis = home.path() / "plugins";
+    fs::create_directory(verzeichnis);
+    // Listed before and after the sample plug-in.
+    fs::copy_file(voba::test::getPluginDasWirft(), verzeichnis / "liba_wirft.so");
+    fs::copy_file(voba::test::getBeispielPluginDatei(), verzeichnis / "libest.so");
+    fs::copy_file(voba::test::getPluginDasWirft(), verzeichnis / "libzahl.so");
+    home.schreibe("vk.ini", "[PLUGINS]\nVerzeichnis=plugins\n");
+
+    LogCapture const log("vobaplugin.VobaPluginLader");
+    std::unique_ptr<voba::service::VobaUfaVzDatenService> service;
+    ASSERT_NO_THROW(service.reset(
+        voba::service::getUfaVzDatenService(voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY"))));
+    EXPECT_NE(service, nullptr);
+
+    std::string const wirft = (verzeichnis / "liba_wirft.so").string();
+    std::string const zahl = (verzeichnis / "libzahl.so").string();
+    EXPECT_EQ(log.getTexte(LogLevel::Warn),
+              (std::vector<voba::VobaString>{
+                  "Plugin konnte nicht geladen werden: " + wirft + ": Registrierung fehlgeschlagen: kaputt",
+                  "Plugin konnte nicht geladen werden: " + zahl + ": Registrierung fehlgeschlagen"}));
+    auto const& plugins = VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins();
+    ASSERT_EQ(plugins.size(), 1U);
+    EXPECT_EQ(plugins.front()->getBibliotheksDatei(), (verzeichnis / "libest.so").string());
 }
 
 TEST(VobaPluginLader, SamplePluginTellsWhatItOffersForAPair) {

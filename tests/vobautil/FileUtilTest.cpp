@@ -1,4 +1,5 @@
 #include "support/CPuffer.h"
+#include "support/Fifo.h"
 #include "support/TempHome.h"
 #include "vobautil/DirReader.h"
 #include "vobautil/FileUtil.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,6 +56,30 @@ TEST(FileUtil, FailuresAreReportedNotCrashed) {
     EXPECT_FALSE(writeString2File(concatPath(VobaString(home.path().string()), "kein/ordner"), "x"));
     EXPECT_FALSE(writeBinary2File(concatPath(VobaString(home.path().string()), "neg"), nullptr, -1));
     EXPECT_FALSE(appendBinary2File(concatPath(VobaString(home.path().string()), "null"), nullptr, 3));
+}
+
+TEST(FileUtil, APathNamingNoRegularFileIsRefusedWithoutWaitingForTheOtherEnd) {
+    voba::test::TempHome const home;
+    std::filesystem::path const fifo = home.path() / "pipe";
+    voba::test::macheFifo(fifo);
+    unsigned char const bytes[] = {'a', 'b'};
+    for (std::string const& pfad : {fifo.string(), std::string("/dev/null"), home.path().string()}) {
+        SCOPED_TRACE(pfad);
+        std::int32_t gelesen = 0;
+        unsigned char* puffer = nullptr;
+        bool geschrieben = true;
+        bool angehaengt = true;
+        EXPECT_TRUE(voba::test::kehrtOhneGegenstelleZurueck(fifo, [&] {
+            gelesen = readBinaryFromFile(pfad, &puffer);
+            geschrieben = writeBinary2File(pfad, bytes, 2);
+            angehaengt = appendBinary2File(pfad, bytes, 2);
+        }));
+        EXPECT_EQ(gelesen, -1);
+        EXPECT_EQ(puffer, nullptr);
+        EXPECT_FALSE(geschrieben);
+        EXPECT_FALSE(angehaengt);
+        std::free(puffer);
+    }
 }
 
 TEST(FileUtil, AtomicReplaceWritesNewFilesAndFollowsLinks) {

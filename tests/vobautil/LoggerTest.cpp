@@ -1,3 +1,4 @@
+#include "support/PluginPfade.h"
 #include "support/TempHome.h"
 #include "support/Umgebungsvariable.h"
 #include "voba/common/Latin9.h"
@@ -8,6 +9,11 @@
 
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using voba::VobaString;
 using namespace voba::literals;
@@ -109,4 +115,81 @@ TEST(Logger, DefaultConfigurationWritesWarningsAsUtf8ToStandardError) {
               std::string::npos)
         << ausgabe;
     EXPECT_EQ(ausgabe.find("nicht sichtbar"), std::string::npos);
+}
+
+namespace {
+
+// Runs the program that writes one line, its standard error going to a file;
+// its exit code, or -1 when it could not be run.
+int schreibeZeileInEigenemProzess(std::string const& kategorie, std::string const& text, std::string const& locale,
+                                  std::string const& fehlerAusgabe) {
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_addopen(&umleitung, STDERR_FILENO, fehlerAusgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    std::string programm = voba::test::getLogZeilenProgramm();
+    std::vector<std::string> argumente = {programm, kategorie, text, locale};
+    std::vector<char*> argv;
+    for (std::string& argument : argumente) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t kind = 0;
+    int const fehler = posix_spawn(&kind, programm.c_str(), &umleitung, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&umleitung);
+    if (fehler != 0) return -1;
+    int status = 0;
+    if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST(Logger, AppendersOfAUsersConfigurationWriteUtf8WhateverTheLocale) {
+    // A file appender and a console appender on standard error, neither
+    // naming an encoding; "<datei>" stands for the log file.
+    struct Konfiguration {
+        char const* name;
+        std::string text;
+    };
+    std::vector<Konfiguration> const konfigurationen = {
+        {"log4cxx.properties",
+         "log4j.rootLogger=INFO, datei, konsole\n"
+         "log4j.appender.datei=org.apache.log4j.FileAppender\n"
+         "log4j.appender.datei.File=<datei>\n"
+         "log4j.appender.datei.layout=org.apache.log4j.PatternLayout\n"
+         "log4j.appender.datei.layout.ConversionPattern=%c - %m%n\n"
+         "log4j.appender.konsole=org.apache.log4j.ConsoleAppender\n"
+         "log4j.appender.konsole.Target=System.err\n"
+         "log4j.appender.konsole.layout=org.apache.log4j.PatternLayout\n"
+         "log4j.appender.konsole.layout.ConversionPattern=%c - %m%n\n"},
+        {"log4cxx.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<log4j:configuration xmlns:log4j=\"http://jakarta.apache.org/log4j/\">\n"
+         "<appender name=\"datei\" class=\"org.apache.log4j.FileAppender\">\n"
+         "<param name=\"File\" value=\"<datei>\"/>\n"
+         "<layout class=\"org.apache.log4j.PatternLayout\"><param name=\"ConversionPattern\" value=\"%c - %m%n\"/></layout>\n"
+         "</appender>\n"
+         "<appender name=\"konsole\" class=\"org.apache.log4j.ConsoleAppender\">\n"
+         "<param name=\"Target\" value=\"System.err\"/>\n"
+         "<layout class=\"org.apache.log4j.PatternLayout\"><param name=\"ConversionPattern\" value=\"%c - %m%n\"/></layout>\n"
+         "</appender>\n"
+         "<root><priority value=\"info\"/><appender-ref ref=\"datei\"/><appender-ref ref=\"konsole\"/></root>\n"
+         "</log4j:configuration>\n"},
+    };
+    std::string const zeile = "vobautil.test.Datei - Eingabegr\xC3\xB6\xC3\x9F" "e f\xC3\xBCr \xC3\x84rger\n";
+    voba::test::Umgebungsvariable const logConfig("VOBA_LOG_CONFIG");
+    for (auto const& konfiguration : konfigurationen) {
+        for (char const* locale : {"C", "C.UTF-8"}) {
+            SCOPED_TRACE(std::string(konfiguration.name) + " in the locale " + locale);
+            voba::test::TempHome const home;
+            std::string text = konfiguration.text;
+            text.replace(text.find("<datei>"), 7, (home.path() / "voba.log").string());
+            home.schreibe(konfiguration.name, text);
+            logConfig.setze((home.path() / konfiguration.name).string());
+            ASSERT_EQ(schreibeZeileInEigenemProzess("vobautil.test.Datei", "Eingabegröße für Ärger"_latin9, locale,
+                                                    (home.path() / "stderr").string()),
+                      0);
+            EXPECT_EQ(home.lese("voba.log"), zeile);
+            EXPECT_EQ(home.lese("stderr"), zeile);
+        }
+    }
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ constexpr char const* einstellungsDatei = "vk.ini";
 constexpr char const* einstellungsSchluessel = "PLUGINS.Verzeichnis";
 constexpr char const* umgebungsVariable = "VOBA_PLUGIN_DIR";
 constexpr char const* bibliotheksEndung = ".so";
+constexpr char const* registrierungFehlgeschlagen = "Registrierung fehlgeschlagen";
 
 void warne(VobaString const& bibliothek, VobaString const& grund) {
     logZeile(Logger::getInstance(kategorie), LogLevel::Warn,
@@ -48,8 +50,18 @@ VobaPlugin* lade(VobaString const& bibliothek) {
         return nullptr;
     }
     // The library stays loaded from here on, also when it offers no
-    // plug-in: its registration may have left objects behind.
-    VobaPluginV1* plugin = registrierung(bibliothek.c_str());
+    // plug-in: its registration may have left objects behind. A registration
+    // that throws counts as refused, so that the other plug-ins still serve.
+    VobaPluginV1* plugin = nullptr;
+    try {
+        plugin = registrierung(bibliothek.c_str());
+    } catch (std::exception const& fehler) {
+        warne(bibliothek, VobaString(registrierungFehlgeschlagen) + ": " + fehler.what());
+        return nullptr;
+    } catch (...) {
+        warne(bibliothek, registrierungFehlgeschlagen);
+        return nullptr;
+    }
     if (plugin == nullptr) warne(bibliothek, "Registrierung abgelehnt");
     return plugin;
 }

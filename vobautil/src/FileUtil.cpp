@@ -1,11 +1,11 @@
 #include "vobautil/FileUtil.h"
 
 #include "SchreibeGanz.h"
+#include "vobautil/RegulaereDatei.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 
@@ -45,14 +45,12 @@ VobaString getOnlyFilenameOfFullFilename(VobaString const& voll) {
 std::int32_t readBinaryFromFile(VobaString const& pfad, unsigned char** buffer) {
     if (buffer == nullptr) return -1;
     *buffer = nullptr;
-    std::ifstream in(std::string(pfad), std::ios::binary | std::ios::ate);
-    if (!in) return -1;
-    std::streamoff const laenge = in.tellg();
+    RegulaereDatei datei(pfad.c_str(), O_RDONLY);
+    long long const laenge = datei.laenge();
     if (laenge < 0 || laenge > std::numeric_limits<std::int32_t>::max()) return -1;
-    in.seekg(0);
     auto* daten = static_cast<unsigned char*>(std::malloc(laenge > 0 ? static_cast<std::size_t>(laenge) : 1));
     if (daten == nullptr) return -1;
-    if (!in.read(reinterpret_cast<char*>(daten), laenge)) {
+    if (datei.lese(reinterpret_cast<char*>(daten), static_cast<std::size_t>(laenge)) != laenge) {
         std::free(daten);
         return -1;
     }
@@ -62,13 +60,12 @@ std::int32_t readBinaryFromFile(VobaString const& pfad, unsigned char** buffer) 
 
 namespace {
 
-bool schreibe(VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge, std::ios::openmode modus) {
+// `flags` 0 empties the file first, O_APPEND appends.
+bool schreibe(VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge, int flags) {
     if (laenge < 0 || (bytes == nullptr && laenge > 0)) return false;
-    std::ofstream out(std::string(pfad), std::ios::binary | modus);
-    if (!out) return false;
-    if (laenge > 0) out.write(reinterpret_cast<char const*>(bytes), laenge);
-    out.flush();
-    return static_cast<bool>(out);
+    RegulaereDatei datei(pfad.c_str(), O_WRONLY | O_CREAT | flags);
+    if (!datei.istOffen() || ((flags & O_APPEND) == 0 && !datei.leere())) return false;
+    return laenge == 0 || datei.schreibe(reinterpret_cast<char const*>(bytes), static_cast<std::size_t>(laenge));
 }
 
 }  // namespace
@@ -76,15 +73,15 @@ bool schreibe(VobaString const& pfad, unsigned char const* bytes, std::int32_t l
 bool writeString2File(VobaString const& pfad, VobaString const& text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return false;
     return schreibe(pfad, reinterpret_cast<unsigned char const*>(text.data()), static_cast<std::int32_t>(text.size()),
-                    std::ios::trunc);
+                    0);
 }
 
 bool writeBinary2File(VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge) {
-    return schreibe(pfad, bytes, laenge, std::ios::trunc);
+    return schreibe(pfad, bytes, laenge, 0);
 }
 
 bool appendBinary2File(VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge) {
-    return schreibe(pfad, bytes, laenge, std::ios::app);
+    return schreibe(pfad, bytes, laenge, O_APPEND);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "Latin9Utf8.h"
 #include "StandardFehlerAppender.h"
+#include "Utf8Appender.h"
 #include "vobautil/StringUtil.h"
 #include "vobautil/SystemProperties.h"
 
@@ -25,6 +26,7 @@ void configureFrom(std::string const& file) {
     } else {
         log4cxx::PropertyConfigurator::configure(file);
     }
+    vobautil::detail::schreibeUtf8();
 }
 
 void configureDefault() {

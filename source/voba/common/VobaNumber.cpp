@@ -131,7 +131,7 @@ void VobaNumber::setzeGekuerzt(__int128 neuerZaehler, __int128 neuerNenner) {
         }
     }
     if (!passtIn64Bit(neuerZaehler) || !passtIn64Bit(neuerNenner)) {
-        *this = undefined;
+        *this = neuerZaehler == 0 ? VobaNumber() : undefined;
         return;
     }
     zaehler = static_cast<std::int64_t>(neuerZaehler);
@@ -141,7 +141,7 @@ void VobaNumber::setzeGekuerzt(__int128 neuerZaehler, __int128 neuerNenner) {
 
 void VobaNumber::vorzeichenInDenZaehler() {
     if (zaehler == std::numeric_limits<std::int64_t>::min() || nenner == std::numeric_limits<std::int64_t>::min()) {
-        *this = undefined;
+        *this = zaehler == 0 ? VobaNumber() : undefined;
         return;
     }
     zaehler = -zaehler;

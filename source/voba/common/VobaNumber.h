@@ -8,8 +8,9 @@
 // that a numerator or denominator of 0 is never divided (0/100 stays 0/100).
 // Reducing changes no value, so the const comparisons may reduce their left
 // operand. Where a parse or a sum leaves the 64-bit range the result is the
-// undefined number 0/0, never a wrong value; comparisons are exact for every
-// pair of numbers. No operation raises an error or logs.
+// undefined number 0/0, never a wrong value; a zero whose denominator would
+// leave the range is 0/1. Comparisons are exact for every pair of numbers.
+// No operation raises an error or logs.
 #pragma once
 
 #include "voba/common/VobaString.h"
@@ -38,7 +39,8 @@ public:
 
     // The numerator carries the sign: a negative denominator moves it there
     // (6/-4 gives -3/2); where that leaves the 64-bit range (a denominator or
-    // numerator of -2^63 that does not reduce) the number is undefined.
+    // numerator of -2^63 that does not reduce) the number is undefined, but
+    // 0/-2^63 is 0/1.
     VobaNumber(std::int64_t zaehler = 0, std::int64_t nenner = 1)
         : zaehler(zaehler), nenner(nenner), gekuerzt(false) {
         kuerzen(false);
@@ -203,8 +205,8 @@ private:
                 static_cast<__int128>(other.zaehler) * geteilt(nenner, g)};
     }
 
-    // Stores the fraction reduced, or the undefined number when the reduced
-    // fraction does not fit in 64 bits.
+    // Stores the fraction reduced, or, when the reduced fraction does not fit
+    // in 64 bits, 0/1 for a zero and the undefined number for the others.
     void setzeGekuerzt(__int128 neuerZaehler, __int128 neuerNenner);
     // Turns n/-d into -n/d.
     void vorzeichenInDenZaehler();

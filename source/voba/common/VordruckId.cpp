@@ -1,6 +1,7 @@
 #include "voba/common/VordruckId.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -20,34 +21,40 @@ bool isBuchstabeOderZiffer(char c) { return (c >= '0' && c <= '9') || (c >= 'a' 
 
 char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool passt(char const* listenName, char const* text) {
-    for (; *listenName != '\0'; ++listenName, ++text) {
-        if (*text == '\0') return false;
+bool passt(char const* listenName, std::string_view text) {
+    std::size_t i = 0;
+    for (; *listenName != '\0'; ++listenName, ++i) {
+        if (i == text.size()) return false;
         if (isBuchstabeOderZiffer(*listenName)) {
-            if (klein(*listenName) != klein(*text)) return false;
-        } else if (isBuchstabeOderZiffer(*text)) {
+            if (klein(*listenName) != klein(text[i])) return false;
+        } else if (isBuchstabeOderZiffer(text[i])) {
             return false;
         }
     }
-    return *text == '\0';
+    return i == text.size();
 }
 
 }  // namespace
 
-VordruckId::VordruckId(voba::VobaString const& name) : VordruckId(name.c_str()) {}
+VordruckId::VordruckId(voba::VobaString const& name) : VordruckId() { setze(name); }
 
 VordruckId::VordruckId(char const* name) : VordruckId() { setStringWert(name); }
 
-void VordruckId::setStringWert(char const* text) {
-    for (std::int32_t i = 0; i < ANZAHL_VORDRUCKNAMEN; ++i) {
-        if (passt(vordruckNamen[static_cast<std::size_t>(i)], text)) {
-            name = vordruckNamen[static_cast<std::size_t>(i)];
-            index = i;
-            bekannt = true;
-            return;
+void VordruckId::setStringWert(char const* text) { setze(text); }
+
+void VordruckId::setze(std::string_view text) {
+    // A NUL belongs to no listed name: the whole text is compared.
+    if (text.find('\0') == std::string_view::npos) {
+        for (std::int32_t i = 0; i < ANZAHL_VORDRUCKNAMEN; ++i) {
+            if (passt(vordruckNamen[static_cast<std::size_t>(i)], text)) {
+                name = vordruckNamen[static_cast<std::size_t>(i)];
+                index = i;
+                bekannt = true;
+                return;
+            }
         }
     }
-    name = text;
+    name = voba::VobaString(text.data(), text.size());
     index = 0;
     bekannt = false;
 }

@@ -12,12 +12,14 @@
 #include "voba/common/VobaString.h"
 
 #include <cstdint>
+#include <string_view>
 
 class VordruckId {
 public:
     static constexpr std::int32_t ANZAHL_VORDRUCKNAMEN = 70;
 
     VordruckId() : index(0), bekannt(false) {}
+    // The whole text: one holding a NUL names no listed form.
     VordruckId(voba::VobaString const& name);
     // The text up to its first NUL character; it must not be null.
     VordruckId(char const* name);
@@ -42,6 +44,8 @@ public:
     std::uint32_t operator()(VordruckId const& id) const { return static_cast<std::uint32_t>(id.index); }
 
 private:
+    void setze(std::string_view text);
+
     voba::VobaString name;
     std::int32_t index;
     bool bekannt;

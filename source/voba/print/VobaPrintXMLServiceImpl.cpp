@@ -7,15 +7,17 @@
 #include "vobautil/FileUtil.h"
 #include "vobautil/HomeService.h"
 #include "vobautil/LogSpur.h"
+#include "vobautil/RegulaereDatei.h"
 #include "vobautil/StringUtil.h"
 #include "vobautil/UtilServiceFactory.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <fcntl.h>
 
 using voba::VobaString;
 using voba::common::vobaLogZeile;
@@ -67,13 +69,10 @@ VobaString getVorlagenVerzeichnis() {
 }
 
 // Reads up to `count` bytes of the file into the buffer; the number read,
-// or -1 when the file cannot be opened.
-long getBytesFromFile(VobaString const& path, char* buffer, std::size_t count) {
-    std::FILE* datei = std::fopen(path.c_str(), "rb");
-    if (datei == nullptr) return -1;
-    std::size_t const gelesen = std::fread(buffer, 1, count, datei);
-    std::fclose(datei);
-    return static_cast<long>(gelesen);
+// or -1 when the file cannot be opened or read or is no regular file.
+long long getBytesFromFile(VobaString const& path, char* buffer, std::size_t count) {
+    RegulaereDatei datei(path.c_str(), O_RDONLY);
+    return datei.lese(buffer, count);
 }
 
 // Appends the record of one listed name; nothing when the file cannot be opened.

@@ -7,7 +7,8 @@
 // the file's first 1024 bytes) and keeps the records unchanged from then on.
 // getPrintXML lists the directory anew at every request, so templates added
 // later are found; the kind and year a caller gives are only compared with
-// the listed names and never become part of a path.
+// the listed names and never become part of a path. Only regular files are
+// read: a named pipe in a template's place is skipped without waiting on it.
 #pragma once
 
 #include "voba/print/VobaPrintXMLService.h"

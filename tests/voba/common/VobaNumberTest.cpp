@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -92,8 +93,8 @@ TEST(VobaNumber, ConstructionFromTwoIntegersReducesAndKeepsTheSignInTheNumerator
         {{-6, -4}, {3, 2}}, {{1, -2}, {-1, 2}},     {{0, -5}, {0, 5}},
         {{5, -1}, {-5, 1}}, {{2, minWert}, {-1, -(minWert / 2)}},
         {{minWert, -2}, {-(minWert / 2), 1}},
-        // -2^63 that does not reduce cannot change its sign.
-        {{1, minWert}, {0, 0}}, {{minWert, -1}, {0, 0}}, {{0, minWert}, {0, 0}},
+        // -2^63 that does not reduce cannot change its sign, but a zero is 0.
+        {{1, minWert}, {0, 0}}, {{minWert, -1}, {0, 0}}, {{0, minWert}, {0, 1}},
     };
     for (auto const& fall : faelle) {
         SCOPED_TRACE(std::to_string(fall.eingabe.zaehler) + "/" + std::to_string(fall.eingabe.nenner));
@@ -301,6 +302,10 @@ TEST(VobaNumber, SumIsReducedAndUndefinedWhenItLeavesThe64BitRange) {
         {VobaNumber(maxWert), VobaNumber(1), {0, 0}},
         {VobaNumber(minWert), VobaNumber(-1), {0, 0}},
         {VobaNumber(1, maxWert), VobaNumber(1, maxWert - 1), {0, 0}},
+        // A zero whose joint denominator leaves 64 bits is still 0.
+        {VobaNumber(0, 6168301247897353058), VobaNumber(0, 9038408231869780144), {0, 1}},
+        {VobaNumber(0, maxWert), VobaNumber(0, maxWert - 1), {0, 1}},
+        {VobaNumber(1, maxWert), VobaNumber(-1, maxWert), {0, maxWert}},
     };
     for (auto const& fall : faelle) {
         SCOPED_TRACE(fall.a.toString() + " + " + fall.b.toString());
@@ -315,7 +320,8 @@ namespace {
 
 // The sum as the exact fraction a × (d / g) + c × (b / g) over (b / g) × d,
 // reduced unless its numerator is 0 or its denominator 1, computed on 128
-// bits; the undefined number when the reduced fraction leaves 64 bits.
+// bits; when the fraction leaves 64 bits 0/1 for a zero, the undefined
+// number for the others.
 Bruch referenzSumme(VobaNumber const& x, VobaNumber const& y) {
     auto const betrag = [](__int128 w) { return w < 0 ? -w : w; };
     auto const ggT = [&](__int128 a, __int128 b) {
@@ -338,11 +344,108 @@ Bruch referenzSumme(VobaNumber const& x, VobaNumber const& y) {
         zaehler /= teiler;
         nenner /= teiler;
     }
-    if (zaehler < minWert || zaehler > maxWert || nenner < minWert || nenner > maxWert) return {0, 0};
+    if (zaehler < minWert || zaehler > maxWert || nenner < minWert || nenner > maxWert) {
+        return {0, zaehler == 0 ? 1 : 0};
+    }
     return {static_cast<std::int64_t>(zaehler), static_cast<std::int64_t>(nenner)};
 }
 
+__int128 betrag128(__int128 wert) { return wert < 0 ? -wert : wert; }
+
+__int128 ggT128(__int128 a, __int128 b) {
+    a = betrag128(a);
+    b = betrag128(b);
+    while (b != 0) {
+        __int128 const r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+bool passtIn64(__int128 wert) { return wert >= minWert && wert <= maxWert; }
+
+// The exact value p/q of a fraction in lowest terms with q > 0 (0 as 0/1),
+// from a numerator and a denominator other than 0, on 128 bits.
+struct Exakt {
+    __int128 zaehler;
+    __int128 nenner;
+};
+
+Exakt exakt(__int128 zaehler, __int128 nenner) {
+    if (nenner < 0) {
+        zaehler = -zaehler;
+        nenner = -nenner;
+    }
+    if (zaehler == 0) return {0, 1};
+    __int128 const g = ggT128(zaehler, nenner);
+    return {zaehler / g, nenner / g};
+}
+
+// A number made by the library is the exact value: reduced (a zero over any
+// positive denominator), or the undefined number only when the value in
+// lowest terms does not fit in 64 bits.
+void erwarteWert(VobaNumber const& zahl, Exakt wert) {
+    if (zahl.getNenner() == 0) {
+        EXPECT_TRUE(wert.zaehler != 0 && (!passtIn64(wert.zaehler) || !passtIn64(wert.nenner)))
+            << "undefined although the value fits";
+        return;
+    }
+    EXPECT_GT(zahl.getNenner(), 0);
+    if (wert.zaehler == 0) {
+        EXPECT_EQ(zahl.getZaehler(), 0);
+        return;
+    }
+    EXPECT_TRUE(zahl.getZaehler() == wert.zaehler && zahl.getNenner() == wert.nenner) << "a wrong number";
+}
+
+// Integers of every size: small ones, ones near the powers of two, the
+// bounds, and zero, in both signs.
+std::int64_t zufallsZahl(std::mt19937_64& zufall) {
+    std::uint64_t const roh = zufall();
+    switch (roh % 6) {
+        case 0: return 0;
+        case 1: return static_cast<std::int64_t>(zufall() % 2001) - 1000;
+        case 2: return (roh & 64) != 0 ? minWert : maxWert - static_cast<std::int64_t>(zufall() % 3);
+        case 3: {
+            int const stellen = static_cast<int>(zufall() % 63);
+            std::int64_t const wert = (std::int64_t{1} << stellen) + static_cast<std::int64_t>(zufall() % 3) - 1;
+            return (roh & 64) != 0 ? -wert : wert;
+        }
+        default: return static_cast<std::int64_t>(zufall());
+    }
+}
+
 }  // namespace
+
+TEST(VobaNumber, ConstructionAndSumsOfRandomFractionsGiveTheExactValueOrUndefinedOnlyBeyond64Bits) {
+    std::mt19937_64 zufall(20240611);
+    for (int i = 0; i < 200000; ++i) {
+        std::int64_t const z1 = zufallsZahl(zufall);
+        std::int64_t const n1 = zufallsZahl(zufall);
+        std::int64_t const z2 = zufallsZahl(zufall);
+        std::int64_t n2 = zufallsZahl(zufall);
+        // Every tenth pair shares its denominator.
+        if (i % 10 == 0) n2 = n1;
+        if (n1 == 0 || n2 == 0) continue;
+        SCOPED_TRACE(std::to_string(z1) + "/" + std::to_string(n1) + " + " + std::to_string(z2) + "/" +
+                     std::to_string(n2));
+        VobaNumber const a(z1, n1);
+        VobaNumber const b(z2, n2);
+        {
+            SCOPED_TRACE("construction");
+            erwarteWert(a, exakt(z1, n1));
+        }
+        if (a.getNenner() == 0 || b.getNenner() == 0) continue;
+        VobaNumber summe = a;
+        summe += b;
+        SCOPED_TRACE("sum");
+        erwarteWert(summe, exakt(static_cast<__int128>(a.getZaehler()) * b.getNenner() +
+                                     static_cast<__int128>(b.getZaehler()) * a.getNenner(),
+                                 static_cast<__int128>(a.getNenner()) * b.getNenner()));
+        if (::testing::Test::HasFailure()) return;
+    }
+}
 
 TEST(VobaNumber, SumOfDifferentDenominatorsEqualsTheReducedExactFraction) {
     std::vector<VobaNumber> zahlen;

@@ -64,9 +64,21 @@ TEST(VordruckId, NamesMatchRegardlessOfCaseAndPunctuation) {
 }
 
 TEST(VordruckId, TextFormStopsAtTheFirstNul) {
-    VordruckId const id(VobaString("KAP\0X", 5));
+    char const text[] = "KAP\0X";
+    VordruckId const id(text);
     EXPECT_EQ(id.getName(), "KAP");
     EXPECT_EQ(id.getIndex(), 43);
+}
+
+TEST(VordruckId, AStringWithANulNamesNoListedForm) {
+    for (VobaString const& text : {VobaString("N\0zz", 4), VobaString("KAP\0X", 5), VobaString("N\0", 2),
+                                  VobaString("34a\0EF", 6), VobaString("\0", 1)}) {
+        VordruckId const id(text);
+        EXPECT_FALSE(id.isBekannt()) << id.getName();
+        EXPECT_EQ(id.getIndex(), 0);
+        EXPECT_EQ(id.getName(), text);
+        EXPECT_FALSE(id == VordruckId("N"));
+    }
 }
 
 TEST(VordruckId, SetStringWertReplacesAllThreeFields) {

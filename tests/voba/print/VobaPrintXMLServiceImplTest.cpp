@@ -1,14 +1,20 @@
 #include "voba/print/VobaPrintXMLServiceImpl.h"
 
+#include "support/Fifo.h"
 #include "support/TempHome.h"
 #include "voba/common/Latin9.h"
 #include "vobautil/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <log4cxx/appenderskeleton.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/spi/loggingevent.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -54,7 +60,47 @@ void pruefe(DruckVorlagenInformation const& info, Erwartet const& erwartet, std:
     EXPECT_EQ(info.getDateiVersion().toString(), erwartet.fv) << warum;
 }
 
+// Puts a named pipe in the place of a template once the scan has read the
+// template before it: the directory listing named a regular file there.
+class PipeNachErsterVorlage : public log4cxx::AppenderSkeleton {
+public:
+    explicit PipeNachErsterVorlage(std::filesystem::path ziel) : ziel(std::move(ziel)) {}
+    void close() override {}
+    bool requiresLayout() const override { return false; }
+
+protected:
+    void append(log4cxx::spi::LoggingEventPtr const& event, log4cxx::helpers::Pool&) override {
+        if (getauscht || event->getMessage().find("Vorlageninfomation gelesen") == std::string::npos) return;
+        std::filesystem::remove(ziel);
+        voba::test::macheFifo(ziel);
+        getauscht = true;
+    }
+
+private:
+    std::filesystem::path ziel;
+    bool getauscht = false;
+};
+
 }  // namespace
+
+TEST_F(VobaPrintXMLServiceImplTest, ATemplateReplacedByAPipeDuringTheScanIsSkippedWithoutWaitingForAWriter) {
+    vorlage("2009_10.xml", kopf("1", "1"));
+    vorlage("2009_11.xml", kopf("2", "2"));
+    std::filesystem::path const fifo = home.path() / "printxml/2009_11.xml";
+    char const* const kategorie = "voba.service.impl.VobaPrintXMLServiceImpl";
+    LogCapture const log(kategorie);
+    auto const tausch = std::make_shared<PipeNachErsterVorlage>(fifo);
+    log4cxx::LoggerPtr const logger = log4cxx::Logger::getLogger(kategorie);
+    logger->addAppender(tausch);
+    std::unique_ptr<VobaPrintXMLServiceImpl> service;
+    EXPECT_TRUE(voba::test::kehrtOhneGegenstelleZurueck(fifo, [&] { service = std::make_unique<VobaPrintXMLServiceImpl>(); }));
+    logger->removeAppender(tausch);
+
+    ASSERT_NE(service, nullptr);
+    auto const vorlagen = service->getVorlagenInformation(nullptr, nullptr);
+    ASSERT_EQ(vorlagen.size(), 1U);
+    EXPECT_EQ(vorlagen.front().getDateiname(), "2009_10.xml");
+}
 
 TEST_F(VobaPrintXMLServiceImplTest, RecordsComeFromTheFileNameAndTheVersionsOfItsHead) {
     std::string const langeArt(200, 'k');

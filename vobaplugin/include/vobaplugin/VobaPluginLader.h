@@ -20,7 +20,7 @@ public:
     // Loads the plug-ins of the directory and registers each with `manager`;
     // when it loaded any, the extension manager becomes an observer of
     // `manager` and so takes their offers. A library that cannot be loaded,
-    // lacks the registration function or returns no plug-in is left out
-    // with a warning.
+    // lacks the registration function, returns no plug-in or throws from its
+    // registration is left out with a warning.
     static void ladePlugins(VobaPluginManager& manager);
 };

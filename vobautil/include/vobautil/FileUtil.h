@@ -17,6 +17,10 @@ voba::VobaString getAbsolutePath(voba::VobaString const& pfad);
 voba::VobaString getOnlyPathOfFullFilename(voba::VobaString const& voll);
 voba::VobaString getOnlyFilenameOfFullFilename(voba::VobaString const& voll);
 
+// The four functions that read, write or append open regular files only: a
+// path that names a named pipe, a device or a directory fails at once,
+// without waiting for the other end of a pipe.
+
 // Reads the whole file into a new buffer of its length (at least one byte
 // allocated) and returns the length; -1 when the file cannot be read or is
 // longer than 2^31 - 1 bytes, and then *buffer is null.

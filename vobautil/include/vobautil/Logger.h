@@ -5,7 +5,9 @@
 // Configuration: the log4cxx configuration file named by the environment
 // variable VOBA_LOG_CONFIG, else "log4cxx.properties" or "log4cxx.xml" in the
 // home directory (getSystemPropertyVobaHome), else warnings and errors go to
-// standard error.
+// standard error. Files and the console receive the texts as UTF-8, whatever
+// the process's locale: every appender of the configuration that names no
+// encoding of its own writes UTF-8.
 #pragma once
 
 #include "voba/common/VobaString.h"

@@ -1,0 +1,32 @@
+// A regular file opened by the path a caller names. A named pipe, a device or
+// a directory in its place is refused at once: opening does not wait for
+// the other end of a pipe, which could hold the call for ever. The object
+// owns the open file and closes it when it goes.
+#pragma once
+
+#include <cstddef>
+
+class RegulaereDatei {
+public:
+    // `flags` as for open(2): O_RDONLY, O_WRONLY | O_CREAT, O_APPEND ...; a
+    // created file gets rw-rw-rw- less the umask. Nothing is emptied.
+    RegulaereDatei(char const* pfad, int flags);
+    RegulaereDatei(RegulaereDatei const&) = delete;
+    RegulaereDatei& operator=(RegulaereDatei const&) = delete;
+    ~RegulaereDatei();
+
+    // False when the path cannot be opened or names no regular file.
+    bool istOffen() const;
+    // The file's length in bytes; -1 when it is not open.
+    long long laenge() const;
+    // Cuts the file to no bytes; false when that fails.
+    bool leere();
+    // Writes all the bytes; false when the file is not open or a write fails.
+    bool schreibe(char const* bytes, std::size_t anzahl);
+    // Reads until `anzahl` bytes or the end of the file; the number read, or
+    // -1 when the file is not open or a read fails.
+    long long lese(char* puffer, std::size_t anzahl);
+
+private:
+    int deskriptor = -1;
+};

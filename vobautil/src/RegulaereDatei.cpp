@@ -1,0 +1,56 @@
+#include "vobautil/RegulaereDatei.h"
+
+#include "SchreibeGanz.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+RegulaereDatei::RegulaereDatei(char const* pfad, int flags) {
+    int const fd = ::open(pfad, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) return;
+    struct stat status {};
+    // Reads and writes block again once the file is known to be regular.
+    int const modus = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || modus < 0 ||
+        ::fcntl(fd, F_SETFL, modus & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return;
+    }
+    deskriptor = fd;
+}
+
+RegulaereDatei::~RegulaereDatei() {
+    if (deskriptor >= 0) ::close(deskriptor);
+}
+
+bool RegulaereDatei::istOffen() const { return deskriptor >= 0; }
+
+long long RegulaereDatei::laenge() const {
+    struct stat status {};
+    if (deskriptor < 0 || ::fstat(deskriptor, &status) != 0) return -1;
+    return static_cast<long long>(status.st_size);
+}
+
+bool RegulaereDatei::leere() { return deskriptor >= 0 && ::ftruncate(deskriptor, 0) == 0; }
+
+bool RegulaereDatei::schreibe(char const* bytes, std::size_t anzahl) {
+    return deskriptor >= 0 && vobautil::detail::schreibeGanz(deskriptor, bytes, anzahl);
+}
+
+long long RegulaereDatei::lese(char* puffer, std::size_t anzahl) {
+    if (deskriptor < 0) return -1;
+    std::size_t gelesen = 0;
+    while (gelesen < anzahl) {
+        ssize_t const stueck = ::read(deskriptor, puffer + gelesen, anzahl - gelesen);
+        if (stueck < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (stueck == 0) break;
+        gelesen += static_cast<std::size_t>(stueck);
+    }
+    return static_cast<long long>(gelesen);
+}
