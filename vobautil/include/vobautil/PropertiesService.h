@@ -1,7 +1,9 @@
 // Access to the properties files of the installation ("vk.ini", "tdf.dii"):
 // INI files in the home directory (getSystemPropertyVobaHome) with sections
 // in square brackets and lines "name=value"; a key is section, ".", name.
-// Lines starting with ';' or '#' are comments. Only bare file names are
+// Lines before the first section belong to the empty section (key ".name")
+// and are written back before it. Lines starting with ';' or '#' are
+// comments. Only bare file names are
 // accepted: a name with a path separator or ".." is never opened. A key is
 // held once: where a section name holds a dot and two lines give the same
 // key, the later value counts.
@@ -32,7 +34,7 @@ public:
                                  voba::VobaString const& standard) const;
     // Sets a key of a loaded file in memory. A new key is split at its first
     // dot into section and name. False, and nothing changes, for an unknown
-    // handle, a key without a section or a name, and whatever would not read
+    // handle, a key without a dot or a name, and whatever would not read
     // back as it was written: a section or a new name with '[', ']', CR or LF,
     // a name with '=' or starting with ';' or '#', a value with CR or LF, and
     // blanks or tabs at either end of a section, a name or a value.
@@ -41,6 +43,8 @@ public:
     // step (replaceFileAtomically): false leaves the old file as it was.
     virtual bool save(voba::VobaString const& handle);
 
+    // Whether set takes that key with that value in a file that lacks it.
+    static bool isSchreibbarerNeuerSchluessel(voba::VobaString const& key, voba::VobaString const& value);
     // Whether a file name may be opened: not empty, no '/', '\\' or "..".
     static bool isErlaubterDateiName(voba::VobaString const& dateiName);
 
