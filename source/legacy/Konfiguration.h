@@ -14,8 +14,9 @@
 // be neither loaded nor created, a text is null, a text holds a carriage
 // return or line feed (it would start another setting in the file), the key
 // holds '=' or begins with '[', ';' or '#' (it would read back as another
-// setting or none), the value begins or ends with a blank or a tab (the
-// file's values are read without them), the lock file beside the file
+// setting or none), a section, key or value begins or ends with a blank or
+// a tab (the file's names and values are read without them), a setting that
+// the file lacks has a section with '[' or ']' or an empty key, the lock file beside the file
 // ("vk.ini.lock", "tdf.dii.lock") is no regular file or cannot be made, or
 // the utility library has no properties service; a refused call writes
 // nothing. While one call loads, sets and saves, the calls of other

@@ -216,6 +216,8 @@ TEST_F(Konfiguration, SetRefusesTextsThatWouldForgeOrLoseSettings) {
         {"PRINT", "[DUMP", "x]"},                             {"PRINT", ";COPIES", "1"},
         {"PRINT", "#COPIES", "1"},                            {"PRINT", "COPIES", " 1"},
         {"PRINT", "COPIES", "1 "},                            {"PRINT", "COPIES", "\t1"},
+        {" PRINT", "COPIES", "1"},                            {"PRINT", "COPIES ", "1"},
+        {"PRINT]", "COPIES", "1"},
         {nullptr, "COPIES", "1"},
         {"PRINT", nullptr, "1"},                              {"PRINT", "COPIES", nullptr},
     };
