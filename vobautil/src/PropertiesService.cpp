@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ using voba::VobaString;
 namespace {
 
 constexpr char const* zeilenEnde = "\r\n";
-constexpr char const* leerraum = " \t";
+constexpr std::string_view leerraum = " \t";
 
 // The bytes of a regular file, read with one open (which never waits, so a
 // named pipe in the file's place is refused at once), one status and, for a
@@ -68,7 +69,7 @@ struct Zeile {
     std::string_view wert;
 };
 
-std::string_view ohneRand(std::string_view text, char const* zeichen) {
+std::string_view ohneRand(std::string_view text, std::string_view zeichen) {
     std::size_t const erstes = text.find_first_not_of(zeichen);
     if (erstes == std::string_view::npos) return {};
     return text.substr(erstes, text.find_last_not_of(zeichen) - erstes + 1);
@@ -92,7 +93,9 @@ bool hatZeilenumbruch(std::string_view text) { return text.find_first_of("\r\n")
 // Whether `[name]` is read back as the section of that name.
 bool istSchreibbarerAbschnitt(std::string_view name) {
     if (name.find_first_of("[]\r\n") != std::string_view::npos) return false;
-    std::string const zeile = "[" + std::string(name) + "]";
+    std::string zeile(1, '[');
+    zeile += name;
+    zeile += ']';
     Zeile const gelesen = liesZeile(zeile);
     return gelesen.art == Zeile::Abschnitt && gelesen.name == name;
 }
@@ -100,7 +103,9 @@ bool istSchreibbarerAbschnitt(std::string_view name) {
 // Whether `name=wert` is read back as that name with that value.
 bool istSchreibbarerEintrag(std::string_view name, std::string_view wert) {
     if (hatZeilenumbruch(name) || hatZeilenumbruch(wert)) return false;
-    std::string const zeile = std::string(name) + "=" + std::string(wert);
+    std::string zeile(name);
+    zeile += '=';
+    zeile += wert;
     Zeile const gelesen = liesZeile(zeile);
     return gelesen.art == Zeile::Eintrag && gelesen.name == name && gelesen.wert == wert;
 }
@@ -127,7 +132,12 @@ std::filesystem::path pathOf(VobaString const& dateiName) {
     return std::filesystem::path(getSystemPropertyVobaHome()) / std::string(dateiName);
 }
 
-constexpr std::size_t keine = static_cast<std::size_t>(-1);
+// A loaded file's text holds at most 2^31 - 1 bytes, as readBinaryFromFile
+// reads, so that its pieces and the numbers of its sections and keys fit
+// 32 bits.
+constexpr std::size_t groessterText = 0x7FFFFFFF;
+using Nummer = std::uint32_t;
+constexpr Nummer keine = UINT32_MAX;
 
 // Numbers (of sections or of keys) by the hash of their name, in one open
 // table that a load fills without an allocation per line; the caller tells
@@ -145,7 +155,7 @@ public:
     // The number that `traegtName` accepts among those of the hash, or
     // `neu`, entered under the hash, when there is none.
     template <class TraegtName>
-    std::pair<std::size_t, bool> findeOderTrageEin(std::size_t hash, std::size_t neu, TraegtName traegtName) {
+    std::pair<Nummer, bool> findeOderTrageEin(std::uint32_t hash, Nummer neu, TraegtName traegtName) {
         if (belegt + 1 > plaetze.size() / 4 * 3) wachse();
         std::size_t const maske = plaetze.size() - 1;
         for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
@@ -160,10 +170,10 @@ public:
     }
 
     // Starts fetching the place where the search for the hash begins.
-    void vormerken(std::size_t hash) const { __builtin_prefetch(plaetze.data() + (hash & (plaetze.size() - 1))); }
+    void vormerken(std::uint32_t hash) const { __builtin_prefetch(plaetze.data() + (hash & (plaetze.size() - 1))); }
 
     template <class TraegtName>
-    std::size_t finde(std::size_t hash, TraegtName traegtName) const {
+    Nummer finde(std::uint32_t hash, TraegtName traegtName) const {
         std::size_t const maske = plaetze.size() - 1;
         for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
             Platz const& platz = plaetze[stelle];
@@ -174,8 +184,8 @@ public:
 
 private:
     struct Platz {
-        std::size_t hash;
-        std::size_t nummer;
+        std::uint32_t hash;
+        Nummer nummer;
     };
 
     void wachse() {
@@ -194,7 +204,7 @@ private:
     std::size_t belegt = 0;
 };
 
-std::size_t hashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
+std::uint32_t hashOf(std::string_view text) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text)); }
 
 // Whether a + "." + b and c + "." + d are the same key.
 bool gleicherSchluessel(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
@@ -223,19 +233,19 @@ VobaString alsText(std::string_view text) { return VobaString(text.data(), text.
 // gives; a later line of a key changes the value in its first place.
 struct PropertiesService::Datei {
     struct Stueck {
-        std::size_t anfang;
-        std::size_t laenge;
+        Nummer anfang;
+        Nummer laenge;
     };
     struct Abschnitt {
         Stueck name;
-        std::size_t erster;
-        std::size_t letzter;
+        Nummer erster;
+        Nummer letzter;
     };
     struct Eintrag {
         Stueck name;
         Stueck wert;
-        std::size_t abschnitt;
-        std::size_t naechster;
+        Nummer abschnitt;
+        Nummer naechster;
     };
 
     std::string text;
@@ -251,7 +261,7 @@ struct PropertiesService::Datei {
     // `teil` lies in the text.
     Stueck stueckVon(std::string_view teil) const {
         if (teil.empty()) return {0, 0};
-        return {static_cast<std::size_t>(teil.data() - text.data()), teil.size()};
+        return {static_cast<Nummer>(teil.data() - text.data()), static_cast<Nummer>(teil.size())};
     }
 
     // Appends the texts of a set; the pieces of the text that they become.
@@ -263,7 +273,7 @@ struct PropertiesService::Datei {
         return {neu.substr(0, key.size()), neu.substr(key.size())};
     }
 
-    bool istSchluesselVon(std::size_t nummer, std::string_view abschnitt, std::string_view name) const {
+    bool istSchluesselVon(Nummer nummer, std::string_view abschnitt, std::string_view name) const {
         Eintrag const& eintrag = eintraege[nummer];
         return gleicherSchluessel(sicht(abschnitte[eintrag.abschnitt].name), sicht(eintrag.name), abschnitt, name);
     }
@@ -275,7 +285,7 @@ struct PropertiesService::Datei {
         return key;
     }
 
-    std::size_t schluesselHash(std::string_view abschnitt, std::string_view name) {
+    std::uint32_t schluesselHash(std::string_view abschnitt, std::string_view name) {
         schluessel.assign(abschnitt);
         schluessel += '.';
         schluessel += name;
@@ -287,22 +297,28 @@ struct PropertiesService::Datei {
     // been fetched: in a large file those places are far apart in memory.
     void lies(std::string inhalt) {
         text = std::move(inhalt);
-        std::size_t const zeilen = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        // Every section header holds a '[' and every key line a '='.
+        std::size_t koepfe = 0;
+        std::size_t gleichheitszeichen = 0;
+        for (char const zeichen : text) {
+            koepfe += zeichen == '[';
+            gleichheitszeichen += zeichen == '=';
+        }
         abschnitte.clear();
         eintraege.clear();
-        abschnittNummern.leere(zeilen);
-        schluesselNummern.leere(zeilen);
+        abschnittNummern.leere(koepfe + 1);
+        schluesselNummern.leere(gleichheitszeichen);
         abschnitt(std::string_view());
 
         struct Gelesen {
             Zeile zeile;
-            std::size_t hash;
+            std::uint32_t hash;
         };
         constexpr std::size_t vorlauf = 8;
         std::array<Gelesen, vorlauf> gelesen;
         std::size_t anzahl = 0;
         std::size_t eingetragen = 0;
-        std::size_t aktuell = 0;
+        Nummer aktuell = 0;
         auto const trageEin = [&](Gelesen const& zeile) {
             if (zeile.zeile.art == Zeile::Abschnitt) {
                 aktuell = abschnitt(zeile.zeile.name, zeile.hash);
@@ -318,7 +334,7 @@ struct PropertiesService::Datei {
             Zeile const zeile = liesZeile(rest.substr(0, ende));
             rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
             if (zeile.art == Zeile::Nichts) continue;
-            std::size_t hash = 0;
+            std::uint32_t hash = 0;
             if (zeile.art == Zeile::Abschnitt) {
                 abschnittName = zeile.name;
                 hash = hashOf(zeile.name);
@@ -334,11 +350,11 @@ struct PropertiesService::Datei {
     }
 
     // The number of the section of that name, appended when it is new.
-    std::size_t abschnitt(std::string_view name) { return abschnitt(name, hashOf(name)); }
+    Nummer abschnitt(std::string_view name) { return abschnitt(name, hashOf(name)); }
 
-    std::size_t abschnitt(std::string_view name, std::size_t hash) {
+    Nummer abschnitt(std::string_view name, std::uint32_t hash) {
         auto const [nummer, neu] = abschnittNummern.findeOderTrageEin(
-            hash, abschnitte.size(), [&](std::size_t kandidat) { return sicht(abschnitte[kandidat].name) == name; });
+            hash, static_cast<Nummer>(abschnitte.size()), [&](Nummer kandidat) { return sicht(abschnitte[kandidat].name) == name; });
         if (neu) abschnitte.push_back({stueckVon(name), keine, keine});
         return nummer;
     }
@@ -346,20 +362,20 @@ struct PropertiesService::Datei {
     Eintrag* finde(std::string_view key) {
         std::size_t const punkt = key.find('.');
         if (punkt == std::string_view::npos) return nullptr;
-        std::size_t const nummer = schluesselNummern.finde(hashOf(key), [&](std::size_t kandidat) {
+        Nummer const nummer = schluesselNummern.finde(hashOf(key), [&](Nummer kandidat) {
             return istSchluesselVon(kandidat, key.substr(0, punkt), key.substr(punkt + 1));
         });
         return nummer == keine ? nullptr : &eintraege[nummer];
     }
 
-    void setze(std::size_t nummer, std::string_view name, std::string_view wert) {
+    void setze(Nummer nummer, std::string_view name, std::string_view wert) {
         setze(nummer, name, wert, schluesselHash(sicht(abschnitte[nummer].name), name));
     }
 
-    void setze(std::size_t nummer, std::string_view name, std::string_view wert, std::size_t hash) {
+    void setze(Nummer nummer, std::string_view name, std::string_view wert, std::uint32_t hash) {
         std::string_view const abschnittName = sicht(abschnitte[nummer].name);
         auto const [stelle, neu] = schluesselNummern.findeOderTrageEin(
-            hash, eintraege.size(), [&](std::size_t kandidat) { return istSchluesselVon(kandidat, abschnittName, name); });
+            hash, static_cast<Nummer>(eintraege.size()), [&](Nummer kandidat) { return istSchluesselVon(kandidat, abschnittName, name); });
         if (!neu) {
             eintraege[stelle].wert = stueckVon(wert);
             return;
@@ -376,7 +392,7 @@ struct PropertiesService::Datei {
 
     template <class Tu>
     void fuerJedenEintrag(Abschnitt const& abschnitt, Tu tu) const {
-        for (std::size_t nummer = abschnitt.erster; nummer != keine; nummer = eintraege[nummer].naechster) {
+        for (Nummer nummer = abschnitt.erster; nummer != keine; nummer = eintraege[nummer].naechster) {
             tu(eintraege[nummer]);
         }
     }
@@ -418,7 +434,7 @@ bool PropertiesService::isErlaubterDateiName(VobaString const& dateiName) {
 VobaString PropertiesService::load(VobaString const& dateiName) {
     if (!isErlaubterDateiName(dateiName)) return VobaString();
     std::optional<std::string> inhalt = liesRegulaereDatei(pathOf(dateiName));
-    if (!inhalt) return VobaString();
+    if (!inhalt || inhalt->size() > groessterText) return VobaString();
     // The previous load's tables are refilled rather than freed and made anew.
     auto [stelle, neu] = dateien.try_emplace(dateiName, nullptr);
     if (neu) stelle->second = new Datei();
@@ -456,6 +472,7 @@ bool PropertiesService::set(VobaString const& handle, VobaString const& key, Vob
     auto const datei = dateien.find(handle);
     if (datei == dateien.end()) return false;
     Datei& geladen = *datei->second;
+    if (geladen.text.size() + key.size() + value.size() > groessterText) return false;
     if (auto* eintrag = geladen.finde(key)) {
         if (!istSchreibbarerEintrag(geladen.sicht(eintrag->name), value)) return false;
         eintrag->wert = geladen.stueckVon(geladen.haengeAn({}, value).second);

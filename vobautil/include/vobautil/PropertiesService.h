@@ -20,7 +20,8 @@ public:
     ~PropertiesService() override;
 
     // Reads the file anew and returns its handle (the bare file name); empty
-    // when the name is refused or no regular file of that name can be read.
+    // when the name is refused, no regular file of that name can be read, or
+    // the file is longer than 2^31 - 1 bytes.
     virtual voba::VobaString load(voba::VobaString const& dateiName);
     // Whether the handle belongs to a loaded file.
     virtual bool isLoaded(voba::VobaString const& handle) const;
@@ -37,7 +38,8 @@ public:
     // handle, a key without a dot or a name, and whatever would not read
     // back as it was written: a section or a new name with '[', ']', CR or LF,
     // a name with '=' or starting with ';' or '#', a value with CR or LF, and
-    // blanks or tabs at either end of a section, a name or a value.
+    // blanks or tabs at either end of a section, a name or a value; false too
+    // once the loaded file and what was set in it would pass 2^31 - 1 bytes.
     virtual bool set(voba::VobaString const& handle, voba::VobaString const& key, voba::VobaString const& value);
     // Writes a loaded file back, sections and keys in their order, in one
     // step (replaceFileAtomically): false leaves the old file as it was.
