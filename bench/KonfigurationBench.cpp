@@ -1,10 +1,13 @@
 // One setting read and the admission locks asked, each call loading a
-// properties file of the size of an installation's.
+// properties file of the size of an installation's, and one setting read
+// from "tdf.dii" files of many sections, whose cost a section must not grow
+// with the file.
 #include "legacy/Konfiguration.h"
 #include "legacy/Zulassungssperre.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +48,22 @@ void BM_GetKonfiguration(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GetKonfiguration("PRINT", "COPIES", "1", puffer, sizeof puffer, 1));
 }
 
+// A "tdf.dii" of state.range(0) sections of one key each, DUMP.OPEN last;
+// the counter "je_Abschnitt" is the time of one call divided by the sections.
+void BM_GetKonfigurationGrosseDatei(benchmark::State& state) {
+    BenchHome const home(false);
+    std::int64_t const abschnitte = state.range(0);
+    {
+        std::ofstream out(std::filesystem::path(std::getenv("VOBA_HOME")) / "tdf.dii", std::ios::binary);
+        for (std::int64_t i = 0; i < abschnitte - 1; ++i) out << "[S" << i << "]\r\nk=" << i << "\r\n";
+        out << "[DUMP]\r\nOPEN=release\r\n";
+    }
+    char puffer[100];
+    for (auto _ : state) benchmark::DoNotOptimize(GetKonfiguration("DUMP", "OPEN", "", puffer, sizeof puffer, 2));
+    state.counters["je_Abschnitt"] = benchmark::Counter(static_cast<double>(state.iterations() * abschnitte),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_NeuaufnahmenGesperrt(benchmark::State& state) {
     BenchHome const home(state.range(0) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(NeuaufnahmenGesperrt(2801, 0, "10"));
@@ -59,5 +78,6 @@ void BM_lockedLand(benchmark::State& state) {
 
 BENCHMARK(BM_GetKonfiguration)->Unit(benchmark::kMicrosecond);
 // Argument 0: DUMP.OPEN "release"; 1: the override on through the release code.
+BENCHMARK(BM_GetKonfigurationGrosseDatei)->Arg(1 << 10)->Arg(1 << 16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NeuaufnahmenGesperrt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_lockedLand)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -8,11 +8,12 @@
 #include "vobautil/UtilServiceFactory.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <optional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,23 +39,49 @@ bool istSchreibbarerKey(char const* key) {
 // A fresh installation has no properties files yet: the first setting
 // creates its file, empty, in the home directory. Nothing that exists there
 // under that name is opened or followed, a symbolic link included.
-class NeueDatei {
+void legeLeereDateiAn(char const* name) {
+    constexpr mode_t lesbarFuerAlle = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    VobaString const pfad = concatPath(getSystemPropertyVobaHome(), name);
+    int const fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, lesbarFuerAlle);
+    if (fd >= 0) ::close(fd);
+}
+
+// Holds the lock file beside a properties file ("vk.ini.lock") exclusively
+// while one setting is loaded, set and saved, so that the saves of processes
+// setting at the same time do not drop each other's settings. Readers take
+// no lock: a save replaces the file in one step. The lock file is created
+// when missing and stays; a link or anything else than a regular file in
+// its place is refused without waiting.
+class Schreibsperre {
 public:
-    explicit NeueDatei(char const* name) : pfad(concatPath(getSystemPropertyVobaHome(), name)) {
-        constexpr mode_t lesbarFuerAlle = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-        int const fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, lesbarFuerAlle);
-        if (fd < 0) return;
-        ::close(fd);
-        angelegt = true;
+    explicit Schreibsperre(char const* name)
+        : deskriptor(::open(concatPath(getSystemPropertyVobaHome(), VobaString(name) + ".lock").c_str(),
+                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                            S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH)) {
+        struct stat status {};
+        if (deskriptor >= 0 && (::fstat(deskriptor, &status) != 0 || !S_ISREG(status.st_mode) || !sperre())) {
+            ::close(deskriptor);
+            deskriptor = -1;
+        }
     }
-    // A call that sets nothing leaves no file behind.
-    void verwerfen() const {
-        if (angelegt) ::unlink(pfad.c_str());
+    Schreibsperre(Schreibsperre const&) = delete;
+    Schreibsperre& operator=(Schreibsperre const&) = delete;
+    // Closing the file releases the lock.
+    ~Schreibsperre() {
+        if (deskriptor >= 0) ::close(deskriptor);
     }
 
+    bool gehalten() const { return deskriptor >= 0; }
+
 private:
-    VobaString pfad;
-    bool angelegt = false;
+    bool sperre() const {
+        while (::flock(deskriptor, LOCK_EX) != 0) {
+            if (errno != EINTR) return false;
+        }
+        return true;
+    }
+
+    int deskriptor;
 };
 
 int laengeAlsInt(std::size_t laenge) { return static_cast<int>(std::min<std::size_t>(laenge, INT_MAX)); }
@@ -99,23 +126,20 @@ int SetKonfiguration(const char* section, const char* key, const char* value, in
     PropertiesService* service = propertiesService();
     if (service == nullptr) return -1;
     char const* const name = dateiName(file);
+    VobaString const schluessel = vollerSchluessel(section, key);
+    Schreibsperre const sperre(name);
+    if (!sperre.gehalten()) return -1;
     VobaString handle = service->load(name);
-    std::optional<NeueDatei> neu;
     if (handle.empty()) {
-        // Loaded again also when another process has just created the file.
-        neu.emplace(name);
+        // The file is made only for a setting that it will take.
+        if (!PropertiesService::isSchreibbarerNeuerSchluessel(schluessel, value)) return -1;
+        legeLeereDateiAn(name);
         handle = service->load(name);
-        if (handle.empty()) {
-            neu->verwerfen();
-            return -1;
-        }
+        if (handle.empty()) return -1;
     }
     // A key that the service does not take would be reported as saved
     // although it never reaches the file.
-    if (!service->set(handle, vollerSchluessel(section, key), value) || !service->save(handle)) {
-        if (neu) neu->verwerfen();
-        return -1;
-    }
+    if (!service->set(handle, schluessel, value) || !service->save(handle)) return -1;
     return laengeAlsInt(std::strlen(value));
 }
 

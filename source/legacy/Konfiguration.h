@@ -9,12 +9,18 @@
 
 // Writes section.key = value and saves the file; a file that does not exist
 // yet is created in the home directory (empty, then set and saved as usual).
-// The result is the length of `value`, or -1 when the save fails, the file
-// can be neither loaded nor created, a text is null, a text holds a carriage
+// An empty section names the keys before the file's first section. The
+// result is the length of `value`, or -1 when the save fails, the file can
+// be neither loaded nor created, a text is null, a text holds a carriage
 // return or line feed (it would start another setting in the file), the key
 // holds '=' or begins with '[', ';' or '#' (it would read back as another
-// setting or none), or the utility library has no properties service; a
-// refused call writes nothing.
+// setting or none), a section, key or value begins or ends with a blank or
+// a tab (the file's names and values are read without them), a setting that
+// the file lacks has a section with '[' or ']' or an empty key, the lock file beside the file
+// ("vk.ini.lock", "tdf.dii.lock") is no regular file or cannot be made, or
+// the utility library has no properties service; a refused call writes
+// nothing. While one call loads, sets and saves, the calls of other
+// processes on the same file wait, so no setting answered as saved is lost.
 int SetKonfiguration(const char* section, const char* key, const char* value, int file);
 
 // Reads section.key, or `defaultValue` when the file lacks it, into the

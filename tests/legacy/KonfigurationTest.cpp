@@ -5,12 +5,49 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using voba::test::TempHome;
 
 namespace {
+
+// Runs each job in a process of its own; the processes wait until all are
+// made and then start together. True when every job answered true.
+bool inProzessen(std::vector<std::function<bool()>> const& auftraege) {
+    int start[2];
+    if (::pipe(start) != 0) return false;
+    std::vector<pid_t> prozesse;
+    for (auto const& auftrag : auftraege) {
+        pid_t const prozess = ::fork();
+        if (prozess == 0) {
+            ::close(start[1]);
+            char zeichen = 0;
+            while (::read(start[0], &zeichen, 1) < 0 && errno == EINTR) {
+            }
+            ::_exit(auftrag() ? 0 : 1);
+        }
+        if (prozess > 0) prozesse.push_back(prozess);
+    }
+    ::close(start[0]);
+    // Once no write end is left open, every waiting read returns.
+    ::close(start[1]);
+    bool alle = prozesse.size() == auftraege.size();
+    for (pid_t const prozess : prozesse) {
+        int status = 0;
+        while (::waitpid(prozess, &status, 0) < 0 && errno == EINTR) {
+        }
+        alle = alle && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return alle;
+}
 
 class Konfiguration : public ::testing::Test {
 protected:
@@ -113,14 +150,56 @@ TEST_F(Konfiguration, SetWritesOneSettingAndReturnsTheValuesLength) {
     EXPECT_NE(home.lese("tdf.dii").find("[DUMP]\r\nOPEN=offen\r\n"), std::string::npos);
 }
 
-TEST_F(Konfiguration, SetReportsAFailedSaveOrAKeyWithoutSection) {
+TEST_F(Konfiguration, SetReportsAFailedSaveOrAKeyWithoutName) {
     // A directory in the file's place loads as an empty file but cannot be saved.
     std::filesystem::remove(home.path() / "tdf.dii");
     std::filesystem::create_directory(home.path() / "tdf.dii");
     EXPECT_EQ(SetKonfiguration("DUMP", "OPEN", "", 2), -1);
     EXPECT_TRUE(std::filesystem::is_directory(home.path() / "tdf.dii"));
-    EXPECT_EQ(SetKonfiguration("", "X", "wert", 1), -1);
-    EXPECT_EQ(lese("", "X", "vorgabe", 16, 1).first, 7);
+    EXPECT_EQ(SetKonfiguration("", "", "wert", 1), -1);
+    EXPECT_EQ(lese("", "", "vorgabe", 16, 1).first, 7);
+}
+
+TEST_F(Konfiguration, EmptySectionAddressesTheKeysBeforeTheFirstSection) {
+    home.schreibe("vk.ini", "X=oben\r\n[PRINT]\r\nCOPIES=5\r\nX=print\r\n");
+    EXPECT_STREQ(lese("", "X", "fehlt", 16, 1).second.c_str(), "oben");
+    EXPECT_STREQ(lese("PRINT", "X", "fehlt", 16, 1).second.c_str(), "print");
+
+    EXPECT_EQ(SetKonfiguration("", "X", "v", 1), 1);
+    EXPECT_EQ(SetKonfiguration("", "Y", "neu", 1), 3);
+    EXPECT_EQ(home.lese("vk.ini"), "X=v\r\nY=neu\r\n\r\n[PRINT]\r\nCOPIES=5\r\nX=print\r\n");
+    EXPECT_STREQ(lese("", "Y", "fehlt", 16, 1).second.c_str(), "neu");
+    EXPECT_STREQ(lese("PRINT", "Y", "fehlt", 16, 1).second.c_str(), "fehlt");
+}
+
+TEST_F(Konfiguration, SettingsOfConcurrentProcessesAreAllKept) {
+    constexpr int prozesse = 4;
+    constexpr int jeProzess = 100;
+    auto const schluessel = [](int prozess, int nummer) {
+        return "K" + std::to_string(prozess) + "_" + std::to_string(nummer);
+    };
+    std::vector<std::function<bool()>> auftraege;
+    for (int prozess = 0; prozess < prozesse; ++prozess) {
+        auftraege.emplace_back([prozess, &schluessel] {
+            for (int nummer = 0; nummer < jeProzess; ++nummer) {
+                std::string const key = schluessel(prozess, nummer);
+                if (SetKonfiguration("PARALLEL", key.c_str(), key.c_str(), 1) != static_cast<int>(key.size())) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+    ASSERT_TRUE(inProzessen(auftraege));
+    int verloren = 0;
+    for (int prozess = 0; prozess < prozesse; ++prozess) {
+        for (int nummer = 0; nummer < jeProzess; ++nummer) {
+            std::string const key = schluessel(prozess, nummer);
+            if (lese("PARALLEL", key.c_str(), "", 16, 1).second.c_str() != key) ++verloren;
+        }
+    }
+    EXPECT_EQ(verloren, 0);
+    EXPECT_STREQ(lese("PRINT", "COPIES", "", 8, 1).second.c_str(), "5");
 }
 
 TEST_F(Konfiguration, SetRefusesTextsThatWouldForgeOrLoseSettings) {
@@ -135,7 +214,11 @@ TEST_F(Konfiguration, SetRefusesTextsThatWouldForgeOrLoseSettings) {
         {"PRINT", "COPIES", "\r"},                            {"PRINT\n[DUMP]", "OPEN", "1"},
         {"PRINT", "COPIES\r\nOPEN", "1"},                     {"DUMP", "OPEN=0x73518027", "1"},
         {"PRINT", "[DUMP", "x]"},                             {"PRINT", ";COPIES", "1"},
-        {"PRINT", "#COPIES", "1"},                            {nullptr, "COPIES", "1"},
+        {"PRINT", "#COPIES", "1"},                            {"PRINT", "COPIES", " 1"},
+        {"PRINT", "COPIES", "1 "},                            {"PRINT", "COPIES", "\t1"},
+        {" PRINT", "COPIES", "1"},                            {"PRINT", "COPIES ", "1"},
+        {"PRINT]", "COPIES", "1"},
+        {nullptr, "COPIES", "1"},
         {"PRINT", nullptr, "1"},                              {"PRINT", "COPIES", nullptr},
     };
     for (Fall const& fall : faelle) EXPECT_EQ(SetKonfiguration(fall.section, fall.key, fall.value, 1), -1);
@@ -182,12 +265,12 @@ TEST_F(Konfiguration, OddSectionsAndKeysRoundTripOrReadAsTheDefault) {
         char const* section;
         char const* key;
     };
-    Fall const rundreise[] = {{"A.B", "c"}, {"X", "y.z"}, {"Lang", "Schluessel_mit-Zeichen!"}, {"1", "2"}};
+    Fall const rundreise[] = {{"A.B", "c"}, {"X", "y.z"}, {"Lang", "Schluessel_mit-Zeichen!"}, {"1", "2"}, {"", "COPIES"}};
     for (Fall const& fall : rundreise) {
         EXPECT_EQ(SetKonfiguration(fall.section, fall.key, "wert", 1), 4) << fall.section << "." << fall.key;
         EXPECT_STREQ(lese(fall.section, fall.key, "", 8, 1).second.c_str(), "wert") << fall.section << "." << fall.key;
     }
-    Fall const ohneSchluessel[] = {{"PRINT", ""}, {"", ""}, {"", "COPIES"}};
+    Fall const ohneSchluessel[] = {{"PRINT", ""}, {"", ""}};
     for (Fall const& fall : ohneSchluessel) {
         EXPECT_EQ(SetKonfiguration(fall.section, fall.key, "wert", 1), -1) << fall.section << "." << fall.key;
         EXPECT_STREQ(lese(fall.section, fall.key, "vorgabe", 8, 1).second.c_str(), "vorgabe");
@@ -242,13 +325,73 @@ TEST_F(FrischeInstallation, DefaultsCreateBothFilesWithAllSixteenSettings) {
 }
 
 TEST_F(FrischeInstallation, RefusedOrFailedSetLeavesNoFileBehind) {
-    EXPECT_EQ(SetKonfiguration("", "X", "wert", 1), -1);
+    EXPECT_EQ(SetKonfiguration("S]", "X", "wert", 1), -1);
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "wert ", 1), -1);
     EXPECT_EQ(SetKonfiguration("PRINT", "", "wert", 2), -1);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei("vk.ini"))));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei("tdf.dii"))));
     char puffer[8] = "#######";
     EXPECT_EQ(GetKonfiguration("PRINT", "COPIES", "2", puffer, sizeof puffer, 1), 1);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei("vk.ini"))));
+}
+
+TEST_F(FrischeInstallation, EmptySectionIsWrittenBeforeAnySection) {
+    EXPECT_EQ(SetKonfiguration("", "X", "v", 1), 1);
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), 1);
+    EXPECT_EQ(home.lese("vk.ini"), "X=v\r\n\r\n[PRINT]\r\nCOPIES=3\r\n");
+    char puffer[8];
+    EXPECT_EQ(GetKonfiguration("", "X", "", puffer, sizeof puffer, 1), 1);
+    EXPECT_STREQ(puffer, "v");
+}
+
+TEST_F(FrischeInstallation, RefusedSetsOfOtherProcessesNeitherBreakNorUndoASet) {
+    auto const abgelehnt = [] {
+        for (int versuch = 0; versuch < 5; ++versuch) {
+            if (SetKonfiguration("S]", "X", "1", 1) != -1) return false;
+        }
+        return true;
+    };
+    std::vector<std::function<bool()>> const auftraege{
+        [] { return SetKonfiguration("PRINT", "COPIES", "3", 1) == 1; }, abgelehnt, abgelehnt, abgelehnt};
+    for (int runde = 0; runde < 150; ++runde) {
+        std::filesystem::remove(datei("vk.ini"));
+        ASSERT_TRUE(inProzessen(auftraege)) << "round " << runde;
+        ASSERT_EQ(home.lese("vk.ini"), "[PRINT]\r\nCOPIES=3\r\n") << "round " << runde;
+    }
+}
+
+TEST_F(FrischeInstallation, ANamedPipeInPlaceOfAFileOrItsLockIsRefusedAtOnce) {
+    struct Fall {
+        char const* pipe;
+        int datei;
+        char const* name;
+    };
+    Fall const faelle[] = {
+        {"vk.ini", 1, "vk.ini"}, {"tdf.dii", 2, "tdf.dii"}, {"vk.ini.lock", 1, "vk.ini"}, {"tdf.dii.lock", 0, "tdf.dii"}};
+    for (Fall const& fall : faelle) {
+        for (auto const& eintrag : std::filesystem::directory_iterator(home.path())) std::filesystem::remove(eintrag);
+        home.schreibe(fall.name, "[PRINT]\r\nCOPIES=5\r\n");
+        if (std::string(fall.pipe) == fall.name) std::filesystem::remove(datei(fall.name));
+        ASSERT_EQ(::mkfifo(datei(fall.pipe).c_str(), 0600), 0);
+        // A call that waited for a writer would end with the alarm.
+        auto const ohneWarten = [&fall] {
+            ::alarm(60);
+            char puffer[8];
+            bool const gelesen = GetKonfiguration("PRINT", "COPIES", "7", puffer, sizeof puffer, fall.datei) == 1;
+            return SetKonfiguration("PRINT", "COPIES", "3", fall.datei) == -1 && gelesen;
+        };
+        EXPECT_TRUE(inProzessen({ohneWarten})) << fall.pipe;
+        EXPECT_TRUE(std::filesystem::is_fifo(datei(fall.pipe))) << fall.pipe;
+    }
+}
+
+TEST_F(FrischeInstallation, ALinkInPlaceOfTheLockIsNotFollowed) {
+    std::filesystem::path const ziel = home.path() / "anderswo";
+    home.schreibe("vk.ini", "[PRINT]\r\nCOPIES=5\r\n");
+    std::filesystem::create_symlink(ziel, datei("vk.ini.lock"));
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), -1);
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+    EXPECT_EQ(home.lese("vk.ini"), "[PRINT]\r\nCOPIES=5\r\n");
 }
 
 TEST_F(FrischeInstallation, ALinkInTheFilesPlaceIsNeitherFollowedNorReplaced) {

@@ -88,6 +88,25 @@ TEST(PropertiesService, RefusesNamesWithPathsAndMissingFiles) {
     EXPECT_FALSE(service.isLoaded("fehlt.ini"));
 }
 
+TEST(PropertiesService, KeysBeforeTheFirstSectionHaveTheEmptySection) {
+    voba::test::TempHome const home;
+    home.schreibe("vk.ini", "; comment\nX=oben\n[A]\nX=a\n");
+    PropertiesService service;
+    VobaString const handle = service.load("vk.ini");
+    ASSERT_FALSE(handle.empty());
+    std::map<VobaString, VobaString> const erwartet{{".X", "oben"}, {"A.X", "a"}};
+    EXPECT_EQ(service.getAll(handle), erwartet);
+    EXPECT_EQ(service.get(handle, ".X"), "oben");
+    EXPECT_EQ(service.get(handle, "X"), "");
+
+    EXPECT_TRUE(service.set(handle, ".Y", "neu"));
+    EXPECT_TRUE(service.set(handle, "B.c", "1"));
+    EXPECT_FALSE(service.set(handle, ".", "1"));
+    EXPECT_FALSE(service.set(handle, ". Z", "1"));
+    ASSERT_TRUE(service.save(handle));
+    EXPECT_EQ(home.lese("vk.ini"), "X=oben\r\nY=neu\r\n\r\n[A]\r\nX=a\r\n\r\n[B]\r\nc=1\r\n");
+}
+
 TEST(PropertiesService, FindsEveryKeyThatItLists) {
     voba::test::TempHome const home;
     home.schreibe("vk.ini", "[PLUGINS.V2]\nVerzeichnis=p\n[A]\nB.c=1\n[A.B]\nc=2\n[A]\nB.c=3\n[L]\n=leer\n");

@@ -4,12 +4,14 @@
 #include "vobautil/StringUtil.h"
 #include "vobautil/SystemProperties.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,7 +24,7 @@ using voba::VobaString;
 namespace {
 
 constexpr char const* zeilenEnde = "\r\n";
-constexpr char const* leerraum = " \t";
+constexpr std::string_view leerraum = " \t";
 
 // The bytes of a regular file, read with one open (which never waits, so a
 // named pipe in the file's place is refused at once), one status and, for a
@@ -59,109 +61,360 @@ std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad)
     return inhalt;
 }
 
-// What one line of a properties file says.
+// What one line of a properties file says; name and value are parts of the line.
 struct Zeile {
     enum Art { Nichts, Abschnitt, Eintrag };
     Art art = Nichts;
-    VobaString name;
-    VobaString wert;
+    std::string_view name;
+    std::string_view wert;
 };
+
+std::string_view ohneRand(std::string_view text, std::string_view zeichen) {
+    std::size_t const erstes = text.find_first_not_of(zeichen);
+    if (erstes == std::string_view::npos) return {};
+    return text.substr(erstes, text.find_last_not_of(zeichen) - erstes + 1);
+}
 
 // Reads one line (without its line feed): blank lines, comments and lines
 // without '=' say nothing.
-Zeile liesZeile(std::string const& zeile) {
-    VobaString const text = trim(VobaString(zeile), " \t\r");
+Zeile liesZeile(std::string_view zeile) {
+    std::string_view const text = ohneRand(zeile, " \t\r");
     if (text.empty() || text[0] == ';' || text[0] == '#') return {};
     if (text.front() == '[' && text.back() == ']') {
-        return {Zeile::Abschnitt, trim(VobaString(text.substr(1, text.size() - 2)), leerraum), VobaString()};
+        return {Zeile::Abschnitt, ohneRand(text.substr(1, text.size() - 2), leerraum), {}};
     }
     std::size_t const gleich = text.find('=');
-    if (gleich == std::string::npos) return {};
-    return {Zeile::Eintrag, trim(VobaString(text.substr(0, gleich)), leerraum),
-            trim(VobaString(text.substr(gleich + 1)), leerraum)};
+    if (gleich == std::string_view::npos) return {};
+    return {Zeile::Eintrag, ohneRand(text.substr(0, gleich), leerraum), ohneRand(text.substr(gleich + 1), leerraum)};
 }
 
 bool hatZeilenumbruch(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 // Whether `[name]` is read back as the section of that name.
-bool istSchreibbarerAbschnitt(VobaString const& name) {
-    if (name.find_first_of("[]\r\n") != std::string::npos) return false;
-    Zeile const zeile = liesZeile("[" + name + "]");
-    return zeile.art == Zeile::Abschnitt && zeile.name == name;
+bool istSchreibbarerAbschnitt(std::string_view name) {
+    if (name.find_first_of("[]\r\n") != std::string_view::npos) return false;
+    std::string zeile(1, '[');
+    zeile += name;
+    zeile += ']';
+    Zeile const gelesen = liesZeile(zeile);
+    return gelesen.art == Zeile::Abschnitt && gelesen.name == name;
 }
 
 // Whether `name=wert` is read back as that name with that value.
-bool istSchreibbarerEintrag(VobaString const& name, VobaString const& wert) {
+bool istSchreibbarerEintrag(std::string_view name, std::string_view wert) {
     if (hatZeilenumbruch(name) || hatZeilenumbruch(wert)) return false;
-    Zeile const zeile = liesZeile(name + "=" + wert);
-    return zeile.art == Zeile::Eintrag && zeile.name == name && zeile.wert == wert;
+    std::string zeile(name);
+    zeile += '=';
+    zeile += wert;
+    Zeile const gelesen = liesZeile(zeile);
+    return gelesen.art == Zeile::Eintrag && gelesen.name == name && gelesen.wert == wert;
 }
 
-// Splits "SECTION.name" at its first dot; false without a section or a name.
-bool splitKey(VobaString const& key, VobaString& abschnitt, VobaString& name) {
+// Splits "section.name" at its first dot; false without a dot or a name.
+// An empty section is the one of the lines before the first section header.
+bool splitKey(std::string_view key, std::string_view& abschnitt, std::string_view& name) {
     std::size_t const dot = key.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == key.size()) return false;
-    abschnitt = VobaString(key.substr(0, dot));
-    name = VobaString(key.substr(dot + 1));
+    if (dot == std::string_view::npos || dot + 1 == key.size()) return false;
+    abschnitt = key.substr(0, dot);
+    name = key.substr(dot + 1);
     return true;
+}
+
+// Whether set takes a key that the file does not hold yet with that value.
+bool istSchreibbarerNeuerSchluessel(std::string_view key, std::string_view wert) {
+    std::string_view abschnitt;
+    std::string_view name;
+    return splitKey(key, abschnitt, name) && istSchreibbarerAbschnitt(abschnitt) &&
+           name.find_first_of("[]") == std::string_view::npos && istSchreibbarerEintrag(name, wert);
 }
 
 std::filesystem::path pathOf(VobaString const& dateiName) {
     return std::filesystem::path(getSystemPropertyVobaHome()) / std::string(dateiName);
 }
 
-}  // namespace
+// A loaded file's text holds at most 2^31 - 1 bytes, as readBinaryFromFile
+// reads, so that its pieces and the numbers of its sections and keys fit
+// 32 bits.
+constexpr std::size_t groessterText = 0x7FFFFFFF;
+using Nummer = std::uint32_t;
+constexpr Nummer keine = UINT32_MAX;
 
-// One loaded file: its sections in file order, each with its keys in order.
-// Every key ("section.name") is held once, so a section whose name holds a
-// dot cannot give a second entry under a key that another section already
-// gives; a later line of a key changes the value in its first place.
-struct PropertiesService::Datei {
-    struct Stelle {
-        std::size_t abschnitt;
-        std::size_t eintrag;
-    };
-    struct Abschnitt {
-        VobaString name;
-        std::vector<std::pair<VobaString, VobaString>> eintraege;
-    };
-    std::vector<Abschnitt> abschnitte;
-    std::unordered_map<std::string, std::size_t> abschnittNummern;
-    std::unordered_map<std::string, Stelle> schluessel;
-
-    // The number of the section of that name, appended when it is new.
-    std::size_t abschnitt(VobaString const& name) {
-        auto const [eintrag, neu] = abschnittNummern.try_emplace(name, abschnitte.size());
-        if (neu) abschnitte.push_back({name, {}});
-        return eintrag->second;
+// Numbers (of sections or of keys) by the hash of their name, in one open
+// table that a load fills without an allocation per line; the caller tells
+// which number bears the name it looks for.
+class Nummernverzeichnis {
+public:
+    // Empties the table, sized for `erwartet` numbers.
+    void leere(std::size_t erwartet) {
+        std::size_t groesse = 16;
+        while (groesse / 4 * 3 <= erwartet) groesse *= 2;
+        plaetze.assign(groesse, Platz{0, keine});
+        belegt = 0;
     }
 
-    std::pair<VobaString, VobaString>* finde(VobaString const& key) {
-        auto const stelle = schluessel.find(key);
-        if (stelle == schluessel.end()) return nullptr;
-        return &abschnitte[stelle->second.abschnitt].eintraege[stelle->second.eintrag];
-    }
-
-    void setze(std::size_t nummer, VobaString const& name, VobaString const& wert) {
-        Abschnitt& ziel = abschnitte[nummer];
-        auto const [stelle, neu] = schluessel.try_emplace(ziel.name + "." + name, Stelle{nummer, ziel.eintraege.size()});
-        if (neu) {
-            ziel.eintraege.emplace_back(name, wert);
-        } else {
-            abschnitte[stelle->second.abschnitt].eintraege[stelle->second.eintrag].second = wert;
+    // The number that `traegtName` accepts among those of the hash, or
+    // `neu`, entered under the hash, when there is none.
+    template <class TraegtName>
+    std::pair<Nummer, bool> findeOderTrageEin(std::uint32_t hash, Nummer neu, TraegtName traegtName) {
+        if (belegt + 1 > plaetze.size() / 4 * 3) wachse();
+        std::size_t const maske = plaetze.size() - 1;
+        for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
+            Platz& platz = plaetze[stelle];
+            if (platz.nummer == keine) {
+                platz = Platz{hash, neu};
+                ++belegt;
+                return {neu, true};
+            }
+            if (platz.hash == hash && traegtName(platz.nummer)) return {platz.nummer, false};
         }
     }
 
-    VobaString text() const {
-        std::string result;
-        bool erster = true;
-        for (auto const& abschnitt : abschnitte) {
-            if (!erster) result += zeilenEnde;
-            erster = false;
-            result += "[" + abschnitt.name + "]" + zeilenEnde;
-            for (auto const& eintrag : abschnitt.eintraege) {
-                result += eintrag.first + "=" + eintrag.second + zeilenEnde;
+    // Starts fetching the place where the search for the hash begins.
+    void vormerken(std::uint32_t hash) const { __builtin_prefetch(plaetze.data() + (hash & (plaetze.size() - 1))); }
+
+    template <class TraegtName>
+    Nummer finde(std::uint32_t hash, TraegtName traegtName) const {
+        std::size_t const maske = plaetze.size() - 1;
+        for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
+            Platz const& platz = plaetze[stelle];
+            if (platz.nummer == keine) return keine;
+            if (platz.hash == hash && traegtName(platz.nummer)) return platz.nummer;
+        }
+    }
+
+private:
+    struct Platz {
+        std::uint32_t hash;
+        Nummer nummer;
+    };
+
+    void wachse() {
+        std::vector<Platz> alt = std::move(plaetze);
+        plaetze.assign(alt.size() * 2, Platz{0, keine});
+        std::size_t const maske = plaetze.size() - 1;
+        for (Platz const& platz : alt) {
+            if (platz.nummer == keine) continue;
+            std::size_t stelle = platz.hash & maske;
+            while (plaetze[stelle].nummer != keine) stelle = (stelle + 1) & maske;
+            plaetze[stelle] = platz;
+        }
+    }
+
+    std::vector<Platz> plaetze;
+    std::size_t belegt = 0;
+};
+
+std::uint32_t hashOf(std::string_view text) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text)); }
+
+// Whether a + "." + b and c + "." + d are the same key.
+bool gleicherSchluessel(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+    if (a.size() + b.size() != c.size() + d.size()) return false;
+    if (a.size() == c.size()) return a == c && b == d;
+    if (a.size() < c.size()) {
+        std::swap(a, c);
+        std::swap(b, d);
+    }
+    // a is c, a dot and the start of d; the rest of d is a dot and b.
+    std::size_t const mitte = a.size() - c.size() - 1;
+    return a.substr(0, c.size()) == c && a[c.size()] == '.' && a.substr(c.size() + 1) == d.substr(0, mitte) &&
+           d[mitte] == '.' && d.substr(mitte + 1) == b;
+}
+
+VobaString alsText(std::string_view text) { return VobaString(text.data(), text.size()); }
+
+}  // namespace
+
+// One loaded file: its sections in file order, each with its keys in order.
+// Names and values are pieces of one text, the file's bytes followed by what
+// set added, so that loading allocates by the file and not by its lines.
+// Section 0 is the empty section of the lines before the first header. Every
+// key ("section.name") is held once, so a section whose name holds a dot
+// cannot give a second entry under a key that another section already
+// gives; a later line of a key changes the value in its first place.
+struct PropertiesService::Datei {
+    struct Stueck {
+        Nummer anfang;
+        Nummer laenge;
+    };
+    struct Abschnitt {
+        Stueck name;
+        Nummer erster;
+        Nummer letzter;
+    };
+    struct Eintrag {
+        Stueck name;
+        Stueck wert;
+        Nummer abschnitt;
+        Nummer naechster;
+    };
+
+    std::string text;
+    std::vector<Abschnitt> abschnitte;
+    std::vector<Eintrag> eintraege;
+    Nummernverzeichnis abschnittNummern;
+    Nummernverzeichnis schluesselNummern;
+    // The full key of the line being read, kept to spare an allocation a line.
+    std::string schluessel;
+
+    std::string_view sicht(Stueck stueck) const { return std::string_view(text).substr(stueck.anfang, stueck.laenge); }
+
+    // `teil` lies in the text.
+    Stueck stueckVon(std::string_view teil) const {
+        if (teil.empty()) return {0, 0};
+        return {static_cast<Nummer>(teil.data() - text.data()), static_cast<Nummer>(teil.size())};
+    }
+
+    // Appends the texts of a set; the pieces of the text that they become.
+    std::pair<std::string_view, std::string_view> haengeAn(std::string_view key, std::string_view wert) {
+        std::size_t const anfang = text.size();
+        text.append(key);
+        text.append(wert);
+        std::string_view const neu = std::string_view(text).substr(anfang);
+        return {neu.substr(0, key.size()), neu.substr(key.size())};
+    }
+
+    bool istSchluesselVon(Nummer nummer, std::string_view abschnitt, std::string_view name) const {
+        Eintrag const& eintrag = eintraege[nummer];
+        return gleicherSchluessel(sicht(abschnitte[eintrag.abschnitt].name), sicht(eintrag.name), abschnitt, name);
+    }
+
+    std::string vollerSchluessel(Eintrag const& eintrag) const {
+        std::string key(sicht(abschnitte[eintrag.abschnitt].name));
+        key += '.';
+        key += sicht(eintrag.name);
+        return key;
+    }
+
+    std::uint32_t schluesselHash(std::string_view abschnitt, std::string_view name) {
+        schluessel.assign(abschnitt);
+        schluessel += '.';
+        schluessel += name;
+        return hashOf(schluessel);
+    }
+
+    // Takes the bytes of a file and reads its lines. A line is entered a few
+    // lines after it is read, once the place of its name in the tables has
+    // been fetched: in a large file those places are far apart in memory.
+    void lies(std::string inhalt) {
+        text = std::move(inhalt);
+        // Every section header holds a '[' and every key line a '='.
+        std::size_t koepfe = 0;
+        std::size_t gleichheitszeichen = 0;
+        for (char const zeichen : text) {
+            koepfe += zeichen == '[';
+            gleichheitszeichen += zeichen == '=';
+        }
+        abschnitte.clear();
+        eintraege.clear();
+        abschnittNummern.leere(koepfe + 1);
+        schluesselNummern.leere(gleichheitszeichen);
+        abschnitt(std::string_view());
+
+        struct Gelesen {
+            Zeile zeile;
+            std::uint32_t hash;
+        };
+        constexpr std::size_t vorlauf = 8;
+        std::array<Gelesen, vorlauf> gelesen;
+        std::size_t anzahl = 0;
+        std::size_t eingetragen = 0;
+        Nummer aktuell = 0;
+        auto const trageEin = [&](Gelesen const& zeile) {
+            if (zeile.zeile.art == Zeile::Abschnitt) {
+                aktuell = abschnitt(zeile.zeile.name, zeile.hash);
+            } else {
+                setze(aktuell, zeile.zeile.name, zeile.zeile.wert, zeile.hash);
             }
+        };
+
+        std::string_view abschnittName;
+        std::string_view rest(text);
+        while (!rest.empty()) {
+            std::size_t const ende = rest.find('\n');
+            Zeile const zeile = liesZeile(rest.substr(0, ende));
+            rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+            if (zeile.art == Zeile::Nichts) continue;
+            std::uint32_t hash = 0;
+            if (zeile.art == Zeile::Abschnitt) {
+                abschnittName = zeile.name;
+                hash = hashOf(zeile.name);
+                abschnittNummern.vormerken(hash);
+            } else {
+                hash = schluesselHash(abschnittName, zeile.name);
+                schluesselNummern.vormerken(hash);
+            }
+            if (anzahl - eingetragen == vorlauf) trageEin(gelesen[eingetragen++ % vorlauf]);
+            gelesen[anzahl++ % vorlauf] = {zeile, hash};
+        }
+        while (eingetragen < anzahl) trageEin(gelesen[eingetragen++ % vorlauf]);
+    }
+
+    // The number of the section of that name, appended when it is new.
+    Nummer abschnitt(std::string_view name) { return abschnitt(name, hashOf(name)); }
+
+    Nummer abschnitt(std::string_view name, std::uint32_t hash) {
+        auto const [nummer, neu] = abschnittNummern.findeOderTrageEin(
+            hash, static_cast<Nummer>(abschnitte.size()), [&](Nummer kandidat) { return sicht(abschnitte[kandidat].name) == name; });
+        if (neu) abschnitte.push_back({stueckVon(name), keine, keine});
+        return nummer;
+    }
+
+    Eintrag* finde(std::string_view key) {
+        std::size_t const punkt = key.find('.');
+        if (punkt == std::string_view::npos) return nullptr;
+        Nummer const nummer = schluesselNummern.finde(hashOf(key), [&](Nummer kandidat) {
+            return istSchluesselVon(kandidat, key.substr(0, punkt), key.substr(punkt + 1));
+        });
+        return nummer == keine ? nullptr : &eintraege[nummer];
+    }
+
+    void setze(Nummer nummer, std::string_view name, std::string_view wert) {
+        setze(nummer, name, wert, schluesselHash(sicht(abschnitte[nummer].name), name));
+    }
+
+    void setze(Nummer nummer, std::string_view name, std::string_view wert, std::uint32_t hash) {
+        std::string_view const abschnittName = sicht(abschnitte[nummer].name);
+        auto const [stelle, neu] = schluesselNummern.findeOderTrageEin(
+            hash, static_cast<Nummer>(eintraege.size()), [&](Nummer kandidat) { return istSchluesselVon(kandidat, abschnittName, name); });
+        if (!neu) {
+            eintraege[stelle].wert = stueckVon(wert);
+            return;
+        }
+        eintraege.push_back({stueckVon(name), stueckVon(wert), nummer, keine});
+        Abschnitt& ziel = abschnitte[nummer];
+        if (ziel.letzter == keine) {
+            ziel.erster = stelle;
+        } else {
+            eintraege[ziel.letzter].naechster = stelle;
+        }
+        ziel.letzter = stelle;
+    }
+
+    template <class Tu>
+    void fuerJedenEintrag(Abschnitt const& abschnitt, Tu tu) const {
+        for (Nummer nummer = abschnitt.erster; nummer != keine; nummer = eintraege[nummer].naechster) {
+            tu(eintraege[nummer]);
+        }
+    }
+
+    // The keys of the empty section come first, without a header.
+    VobaString inhalt() const {
+        std::string result;
+        for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
+            Abschnitt const& abschnitt = abschnitte[nummer];
+            if (nummer != 0) {
+                if (!result.empty()) result += zeilenEnde;
+                result += "[";
+                result += sicht(abschnitt.name);
+                result += "]";
+                result += zeilenEnde;
+            }
+            fuerJedenEintrag(abschnitt, [&](Eintrag const& eintrag) {
+                result += sicht(eintrag.name);
+                result += "=";
+                result += sicht(eintrag.wert);
+                result += zeilenEnde;
+            });
         }
         return VobaString(std::move(result));
     }
@@ -180,33 +433,12 @@ bool PropertiesService::isErlaubterDateiName(VobaString const& dateiName) {
 
 VobaString PropertiesService::load(VobaString const& dateiName) {
     if (!isErlaubterDateiName(dateiName)) return VobaString();
-    std::filesystem::path const pfad = pathOf(dateiName);
-    std::optional<std::string> const inhalt = liesRegulaereDatei(pfad);
-    if (!inhalt) return VobaString();
-
-    auto* datei = new Datei();
-    bool imAbschnitt = false;
-    std::size_t aktuell = 0;
-    std::string_view rest(*inhalt);
-    while (!rest.empty()) {
-        std::size_t const ende = rest.find('\n');
-        Zeile const gelesen = liesZeile(std::string(rest.substr(0, ende)));
-        rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
-        if (gelesen.art == Zeile::Abschnitt) {
-            aktuell = datei->abschnitt(gelesen.name);
-            imAbschnitt = true;
-        } else if (gelesen.art == Zeile::Eintrag && imAbschnitt) {
-            datei->setze(aktuell, gelesen.name, gelesen.wert);
-        }
-    }
-
-    auto const vorhanden = dateien.find(dateiName);
-    if (vorhanden != dateien.end()) {
-        delete vorhanden->second;
-        vorhanden->second = datei;
-    } else {
-        dateien.emplace(dateiName, datei);
-    }
+    std::optional<std::string> inhalt = liesRegulaereDatei(pathOf(dateiName));
+    if (!inhalt || inhalt->size() > groessterText) return VobaString();
+    // The previous load's tables are refilled rather than freed and made anew.
+    auto [stelle, neu] = dateien.try_emplace(dateiName, nullptr);
+    if (neu) stelle->second = new Datei();
+    stelle->second->lies(std::move(*inhalt));
     return dateiName;
 }
 
@@ -216,8 +448,11 @@ std::map<VobaString, VobaString> PropertiesService::getAll(VobaString const& han
     std::map<VobaString, VobaString> result;
     auto const datei = dateien.find(handle);
     if (datei == dateien.end()) return result;
-    for (auto const& abschnitt : datei->second->abschnitte) {
-        for (auto const& eintrag : abschnitt.eintraege) result.emplace(abschnitt.name + "." + eintrag.first, eintrag.second);
+    Datei const& geladen = *datei->second;
+    for (auto const& abschnitt : geladen.abschnitte) {
+        geladen.fuerJedenEintrag(abschnitt, [&](Datei::Eintrag const& eintrag) {
+            result.emplace(geladen.vollerSchluessel(eintrag), alsText(geladen.sicht(eintrag.wert)));
+        });
     }
     return result;
 }
@@ -230,29 +465,34 @@ VobaString PropertiesService::get(VobaString const& handle, VobaString const& ke
     auto const datei = dateien.find(handle);
     if (datei == dateien.end()) return standard;
     auto const* eintrag = datei->second->finde(key);
-    return eintrag == nullptr ? standard : eintrag->second;
+    return eintrag == nullptr ? standard : alsText(datei->second->sicht(eintrag->wert));
 }
 
 bool PropertiesService::set(VobaString const& handle, VobaString const& key, VobaString const& value) {
     auto const datei = dateien.find(handle);
     if (datei == dateien.end()) return false;
-    if (auto* eintrag = datei->second->finde(key)) {
-        if (!istSchreibbarerEintrag(eintrag->first, value)) return false;
-        eintrag->second = value;
+    Datei& geladen = *datei->second;
+    if (geladen.text.size() + key.size() + value.size() > groessterText) return false;
+    if (auto* eintrag = geladen.finde(key)) {
+        if (!istSchreibbarerEintrag(geladen.sicht(eintrag->name), value)) return false;
+        eintrag->wert = geladen.stueckVon(geladen.haengeAn({}, value).second);
         return true;
     }
-    VobaString abschnittName;
-    VobaString name;
-    if (!splitKey(key, abschnittName, name) || !istSchreibbarerAbschnitt(abschnittName) ||
-        name.find_first_of("[]") != std::string::npos || !istSchreibbarerEintrag(name, value)) {
-        return false;
-    }
-    datei->second->setze(datei->second->abschnitt(abschnittName), name, value);
+    if (!istSchreibbarerNeuerSchluessel(key, value)) return false;
+    auto const [neuerKey, wert] = geladen.haengeAn(key, value);
+    std::string_view abschnittName;
+    std::string_view name;
+    splitKey(neuerKey, abschnittName, name);
+    geladen.setze(geladen.abschnitt(abschnittName), name, wert);
     return true;
+}
+
+bool PropertiesService::isSchreibbarerNeuerSchluessel(VobaString const& key, VobaString const& value) {
+    return istSchreibbarerNeuerSchluessel(key, value);
 }
 
 bool PropertiesService::save(VobaString const& handle) {
     auto const datei = dateien.find(handle);
     if (datei == dateien.end() || !isErlaubterDateiName(handle)) return false;
-    return replaceFileAtomically(VobaString(pathOf(handle).string()), datei->second->text());
+    return replaceFileAtomically(VobaString(pathOf(handle).string()), datei->second->inhalt());
 }

@@ -1,7 +1,9 @@
 // Access to the properties files of the installation ("vk.ini", "tdf.dii"):
 // INI files in the home directory (getSystemPropertyVobaHome) with sections
 // in square brackets and lines "name=value"; a key is section, ".", name.
-// Lines starting with ';' or '#' are comments. Only bare file names are
+// Lines before the first section belong to the empty section (key ".name")
+// and are written back before it. Lines starting with ';' or '#' are
+// comments. Only bare file names are
 // accepted: a name with a path separator or ".." is never opened. A key is
 // held once: where a section name holds a dot and two lines give the same
 // key, the later value counts.
@@ -18,7 +20,8 @@ public:
     ~PropertiesService() override;
 
     // Reads the file anew and returns its handle (the bare file name); empty
-    // when the name is refused or no regular file of that name can be read.
+    // when the name is refused, no regular file of that name can be read, or
+    // the file is longer than 2^31 - 1 bytes.
     virtual voba::VobaString load(voba::VobaString const& dateiName);
     // Whether the handle belongs to a loaded file.
     virtual bool isLoaded(voba::VobaString const& handle) const;
@@ -32,15 +35,18 @@ public:
                                  voba::VobaString const& standard) const;
     // Sets a key of a loaded file in memory. A new key is split at its first
     // dot into section and name. False, and nothing changes, for an unknown
-    // handle, a key without a section or a name, and whatever would not read
+    // handle, a key without a dot or a name, and whatever would not read
     // back as it was written: a section or a new name with '[', ']', CR or LF,
     // a name with '=' or starting with ';' or '#', a value with CR or LF, and
-    // blanks or tabs at either end of a section, a name or a value.
+    // blanks or tabs at either end of a section, a name or a value; false too
+    // once the loaded file and what was set in it would pass 2^31 - 1 bytes.
     virtual bool set(voba::VobaString const& handle, voba::VobaString const& key, voba::VobaString const& value);
     // Writes a loaded file back, sections and keys in their order, in one
     // step (replaceFileAtomically): false leaves the old file as it was.
     virtual bool save(voba::VobaString const& handle);
 
+    // Whether set takes that key with that value in a file that lacks it.
+    static bool isSchreibbarerNeuerSchluessel(voba::VobaString const& key, voba::VobaString const& value);
     // Whether a file name may be opened: not empty, no '/', '\\' or "..".
     static bool isErlaubterDateiName(voba::VobaString const& dateiName);
 
