@@ -1,14 +1,13 @@
 // The values of one field at one USB number: a form node per form running
-// number (instance k at entry k-1). Made, owned and deleted by the field
-// node; it owns its form nodes.
+// number (instances from 1), kept in the node. Made, owned and deleted by the
+// field node; it owns its form nodes.
 #pragma once
 
 #include "voba/data/FeldWerteVordruckInfo.h"
+#include "voba/data/NummernListe.h"
 
 #include <cstdint>
-#include <memory>
 #include <utility>
-#include <vector>
 
 class FeldWerteUSBInfo {
 public:
@@ -17,7 +16,7 @@ public:
     FeldWerteUSBInfo& operator=(FeldWerteUSBInfo const&) = delete;
 
     // The slot of the instance and row (both from 1); `anlegen` makes the
-    // nodes on the way, growing the instances to one past the one needed.
+    // nodes on the way.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex, bool anlegen);
     // Exact, or with -1 as any instance and -1 as row 1.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
@@ -37,6 +36,6 @@ private:
     // Whether the form node holds a text, remembered in its flag.
     static bool hatDaten(FeldWerteVordruckInfo const& vordruck);
 
-    std::vector<std::unique_ptr<FeldWerteVordruckInfo>> vordruckInfos;
+    NummernListe<FeldWerteVordruckInfo> vordruckInfos;
     mutable bool hatDatenFlag = false;
 };
