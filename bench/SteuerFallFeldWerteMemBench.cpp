@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,11 +43,16 @@ public:
     std::list<voba::common::Formular> getFormularReihenfolge(Unterfallart const&, Veranlagungszeitraum const&) override {
         return {};
     }
+    // The form is made once, as a plug-in keeps its forms.
     bool getFormularZuFeldkennung(Unterfallart const& art, Veranlagungszeitraum const& zeitraum, VobaString const&,
                                   voba::common::Formular& formular) override {
-        formular = voba::common::Formular(zeitraum, art, "ESt1A", 1, 99, 0);
+        if (!vordruck) vordruck.emplace(zeitraum, art, "ESt1A", 1, 99, 0);
+        formular = *vordruck;
         return true;
     }
+
+private:
+    std::optional<voba::common::Formular> vordruck;
 };
 
 class BenchErweiterung : public VobaFeldInfoDatenServiceErweiterung {

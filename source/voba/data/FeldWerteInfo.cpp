@@ -168,16 +168,32 @@ std::uint32_t FeldWerteInfo::getMaxZeilenIndex(std::uint32_t usb, std::uint32_t 
 
 FeldWerteInfo::Position FeldWerteInfo::nextDaten(std::int32_t usb, std::uint32_t lfNrVordruck,
                                                  std::uint32_t zeilenIndex) const {
+    Lauf lauf;
+    lauf.position = {usb, lfNrVordruck, zeilenIndex};
     if (usb >= 0) {
-        if (FeldWerteUSBInfo const* const info = usbInfos.finde(static_cast<std::uint32_t>(usb))) {
-            auto const [vordruck, zeile] = info->nextDaten(lfNrVordruck, zeilenIndex);
-            if (vordruck != 0) return {usb, vordruck, zeile};
+        lauf.usbKnoten = usbInfos.finde(static_cast<std::uint32_t>(usb));
+        if (lauf.usbKnoten != nullptr && lfNrVordruck >= 1) lauf.vordruckKnoten = lauf.usbKnoten->getVordruck(lfNrVordruck);
+    }
+    weiter(lauf);
+    return lauf.position;
+}
+
+bool FeldWerteInfo::weiter(Lauf& lauf) const {
+    Position& p = lauf.position;
+    if (lauf.usbKnoten != nullptr) {
+        lauf.slot = lauf.usbKnoten->naechsterWert(p.lfNrVordruck, p.zeilenIndex, lauf.vordruckKnoten);
+        if (lauf.slot != nullptr) return true;
+    }
+    auto u = static_cast<std::uint32_t>(static_cast<std::int64_t>(p.usb) + 1);
+    for (FeldWerteUSBInfo const* info = usbInfos.ab(u); info != nullptr && u <= INT32_MAX; info = usbInfos.ab(++u)) {
+        std::uint32_t vordruck = 0;
+        std::uint32_t zeile = 0;
+        FeldWerteVordruckInfo const* vordruckKnoten = nullptr;
+        if (FeldWerteDatenInfo const* const slot = info->naechsterWert(vordruck, zeile, vordruckKnoten)) {
+            lauf = {{static_cast<std::int32_t>(u), vordruck, zeile}, info, vordruckKnoten, slot};
+            return true;
         }
     }
-    auto u = static_cast<std::uint32_t>(static_cast<std::int64_t>(usb) + 1);
-    for (FeldWerteUSBInfo const* info = usbInfos.ab(u); info != nullptr && u <= INT32_MAX; info = usbInfos.ab(++u)) {
-        auto const [vordruck, zeile] = info->nextDaten(0, 0);
-        if (vordruck != 0) return {static_cast<std::int32_t>(u), vordruck, zeile};
-    }
-    return {-1, 0, 0};
+    lauf = Lauf();
+    return false;
 }

@@ -81,6 +81,18 @@ public:
     // (-1, 0, 0) the first value; `usb` -1 in the answer when there is none.
     Position nextDaten(std::int32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
 
+    // A walk over the values that keeps the nodes and the slot it stands on,
+    // so that each step resumes there; it starts before the first value.
+    struct Lauf {
+        Position position{-1, 0, 0};
+        FeldWerteUSBInfo const* usbKnoten = nullptr;
+        FeldWerteVordruckInfo const* vordruckKnoten = nullptr;
+        FeldWerteDatenInfo const* slot = nullptr;
+    };
+    // The step of nextDaten: false, with the walk before the first value
+    // again, when there is no further value.
+    bool weiter(Lauf& lauf) const;
+
     // The number of USB entries, with or without a node.
     std::size_t getUsbAnzahlEintraege() const { return usbEintraege; }
     // Whether USB u has a node, with or without values.

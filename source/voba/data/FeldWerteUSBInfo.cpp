@@ -42,21 +42,30 @@ FeldWerteDatenInfo* FeldWerteUSBInfo::getFeldWerteDatenInfo(std::uint32_t lfNrVo
 
 std::pair<std::uint32_t, std::uint32_t> FeldWerteUSBInfo::nextDaten(std::uint32_t lfNrVordruck,
                                                                      std::uint32_t zeilenIndex) const {
-    if (vordruckInfos.empty() || lfNrVordruck == JEDE) return {0, 0};
-    if (lfNrVordruck >= 1) {
-        if (FeldWerteVordruckInfo const* const info = vordruckInfos.finde(lfNrVordruck)) {
-            std::uint32_t const zeile = info->nextDaten(zeilenIndex);
-            if (zeile > 0) return {lfNrVordruck, zeile};
+    FeldWerteVordruckInfo const* vordruck = lfNrVordruck >= 1 ? vordruckInfos.finde(lfNrVordruck) : nullptr;
+    if (naechsterWert(lfNrVordruck, zeilenIndex, vordruck) == nullptr) return {0, 0};
+    return {lfNrVordruck, zeilenIndex};
+}
+
+FeldWerteDatenInfo const* FeldWerteUSBInfo::naechsterWert(std::uint32_t& lfNrVordruck, std::uint32_t& zeilenIndex,
+                                                          FeldWerteVordruckInfo const*& vordruck) const {
+    if (vordruck != nullptr) {
+        if (FeldWerteDatenInfo const* const slot = vordruck->naechsterWert(zeilenIndex)) return slot;
+    }
+    if (lfNrVordruck == JEDE) return nullptr;
+    std::uint32_t nummer = lfNrVordruck + 1;
+    for (FeldWerteVordruckInfo const* info = vordruckInfos.ab(nummer); info != nullptr;
+         info = vordruckInfos.ab(++nummer)) {
+        std::uint32_t zeile = 0;
+        if (FeldWerteDatenInfo const* const slot = info->naechsterWert(zeile)) {
+            lfNrVordruck = nummer;
+            zeilenIndex = zeile;
+            vordruck = info;
+            return slot;
         }
+        if (nummer == JEDE) break;
     }
-    std::uint32_t vordruck = lfNrVordruck + 1;
-    for (FeldWerteVordruckInfo const* info = vordruckInfos.ab(vordruck); info != nullptr;
-         info = vordruckInfos.ab(++vordruck)) {
-        std::uint32_t const zeile = info->nextDaten(0);
-        if (zeile > 0) return {vordruck, zeile};
-        if (vordruck == JEDE) break;
-    }
-    return {0, 0};
+    return nullptr;
 }
 
 bool FeldWerteUSBInfo::hatDaten() const {

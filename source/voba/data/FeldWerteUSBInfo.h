@@ -24,6 +24,12 @@ public:
     // The next (instance, row) holding a text after the given one, in that
     // order; (0, 0) when none. Instance 0 starts at the first.
     std::pair<std::uint32_t, std::uint32_t> nextDaten(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
+    // The same step for a walk that stands on form node `vordruck` (null:
+    // none, or the instance has no node): the slot of the next value, null
+    // when none; instance, row and form node then name its place.
+    FeldWerteDatenInfo const* naechsterWert(std::uint32_t& lfNrVordruck, std::uint32_t& zeilenIndex,
+                                            FeldWerteVordruckInfo const*& vordruck) const;
+    FeldWerteVordruckInfo const* getVordruck(std::uint32_t lfNrVordruck) const { return vordruckInfos.finde(lfNrVordruck); }
     // Whether some slot below holds a text; remembered once true.
     bool hatDaten() const;
     // The highest instance above `m` that holds a text, else `m`.

@@ -22,13 +22,20 @@ FeldWerteDatenInfo* FeldWerteVordruckInfo::slot(std::uint32_t zeilenIndex) const
 }
 
 std::uint32_t FeldWerteVordruckInfo::nextDaten(std::uint32_t zeilenIndex) const {
-    if (zeilenIndex == JEDE) return 0;
+    return naechsterWert(zeilenIndex) != nullptr ? zeilenIndex : 0;
+}
+
+FeldWerteDatenInfo const* FeldWerteVordruckInfo::naechsterWert(std::uint32_t& zeilenIndex) const {
+    if (zeilenIndex == JEDE) return nullptr;
     std::uint32_t zeile = zeilenIndex + 1;
     for (FeldWerteDatenInfo const* info = datenInfos.ab(zeile); info != nullptr; info = datenInfos.ab(++zeile)) {
-        if (info->getWert() != nullptr) return zeile;
+        if (info->getWert() != nullptr) {
+            zeilenIndex = zeile;
+            return info;
+        }
         if (zeile == JEDE) break;
     }
-    return 0;
+    return nullptr;
 }
 
 std::uint32_t FeldWerteVordruckInfo::getMaxZeilenIndex(std::uint32_t m) const {

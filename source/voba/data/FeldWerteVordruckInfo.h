@@ -21,6 +21,8 @@ public:
 
     // The smallest row above `zeilenIndex` whose slot holds a text; 0 when none.
     std::uint32_t nextDaten(std::uint32_t zeilenIndex) const;
+    // The slot of that row, which `zeilenIndex` then holds; null when none.
+    FeldWerteDatenInfo const* naechsterWert(std::uint32_t& zeilenIndex) const;
     // The highest row above `m` whose slot holds a text, else `m`.
     std::uint32_t getMaxZeilenIndex(std::uint32_t m) const;
 

@@ -106,7 +106,12 @@ bool SteuerFallFeldWerteMem::markiereVordruck(FeldWerteInfo* feld, std::uint32_t
     if (!feld->vordruckIdBestimmt && feld->getDatenService() != nullptr) {
         voba::common::Formular formular;
         if (feld->getDatenService()->getFormularZuFeldkennung(feld->getFeldKennung(), formular)) {
-            feld->vordruckId = VordruckId(formular.getName());
+            // Fields of one form follow each other; their form name is read once.
+            if (formular.getName() != letzterVordruckName) {
+                letzterVordruckName = formular.getName();
+                letzteVordruckId = VordruckId(letzterVordruckName);
+            }
+            feld->vordruckId = letzteVordruckId;
             feld->vordruckIdBestimmt = true;
         }
     }

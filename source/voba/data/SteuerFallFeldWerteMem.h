@@ -125,6 +125,9 @@ private:
     NummernListe<bool> const* marken(std::uint32_t usb, VordruckId const& vordruck) const;
 
     log4cxx::Log4cxx* logger;
+    // The form name last read into a form id, and that id.
+    voba::VobaString letzterVordruckName;
+    VordruckId letzteVordruckId;
     FeldMap felder;
     MarkenMap vordruckMarken;
     mutable SteuerFallFeldObjektIteratorVerwalter namenIteratoren;
