@@ -63,7 +63,12 @@ Veranlagungszeitraum::Veranlagungszeitraum(Veranlagungszeitraum const& other)
 
 Veranlagungszeitraum::Veranlagungszeitraum(int wert, char const* muster)
     : logger(zeitraumLogger()), zeitraumText(int2String(wert)), undefiniert(0) {
-    lesen(formatNumeric(zeitraumText, static_cast<int>(std::strlen(muster))), muster);
+    std::size_t const laenge = std::strlen(muster);
+    if (zeitraumText.size() >= laenge) {
+        lesen(zeitraumText, muster);
+    } else {
+        lesen(formatNumeric(zeitraumText, static_cast<int>(laenge)), muster);
+    }
 }
 
 Veranlagungszeitraum::Veranlagungszeitraum(VobaString const& text, char const* muster)

@@ -48,13 +48,17 @@ void SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::betreteFeld() {
     voba::common::Formular formular;
     if (datenService != nullptr && feld != nullptr) datenService->getFormularZuFeldkennung(feld->getFeldKennung(), formular);
     vordruckName = formular.getName();
+    vordruckNameGemerkt = false;
     neuerFeldName = true;
 }
 
 void SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::merkePosition() {
     vorherigeUsb = usb;
     vorherigeLfNrVordruck = lfNrVordruck;
-    vorherigerVordruckName = vordruckName;
+    if (!vordruckNameGemerkt) {
+        vorherigerVordruckName = vordruckName;
+        vordruckNameGemerkt = true;
+    }
 }
 
 voba::VobaString SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::getFeldName() const {

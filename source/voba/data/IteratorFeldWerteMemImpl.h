@@ -52,4 +52,6 @@ private:
     bool neuerFeldName = false;
     voba::VobaString vorherigerVordruckName;
     voba::VobaString vordruckName;
+    // Whether `vorherigerVordruckName` holds `vordruckName` already.
+    bool vordruckNameGemerkt = false;
 };
