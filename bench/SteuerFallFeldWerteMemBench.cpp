@@ -5,7 +5,8 @@
 // numbers and rows. The paired rows (`store...`/`textMap...`) fill and walk
 // the store and a std::unordered_map<std::string, std::string> keyed by the
 // keys' texts, for 1,000 fields with one value each and for 100 fields with
-// 1,000 values each; `storeMemory` gives the bytes a stored value costs.
+// 1,000 values each; `storeDump` times the dump of values at the highest row
+// and `storeMemory` gives the heap bytes a stored value costs.
 #include "voba/common/FeldSchluessel.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/data/SteuerFallFeldWerteMem.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -359,13 +361,31 @@ void storeMemory(benchmark::State& state) {
     state.counters["bytes/value"] = proWert;
 }
 
+// The dump of a store whose one field holds a value at row 65535 in each of
+// forms 1 to `range(0)`: 65,535 places a form, each looked at once.
+void storeDump(benchmark::State& state) {
+    SteuerFallFeldWerteMem speicher(identitaet());
+    auto const vordrucke = static_cast<std::uint32_t>(state.range(0));
+    for (std::uint32_t lfNr = 1; lfNr <= vordrucke; ++lfNr) {
+        speicher.put(FeldSchluessel(0, "100000", lfNr, SteuerFallFeldWerteMem::MAX_NUMMER), texte()[lfNr], false);
+    }
+    SteuerFallFeldWerteMem const& lesend = speicher;
+    for (auto _ : state) benchmark::DoNotOptimize(lesend.toString());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * vordrucke * SteuerFallFeldWerteMem::MAX_NUMMER));
+}
+
+// The best of the repetitions, as the machine is shared.
+double kleinste(std::vector<double> const& werte) { return *std::min_element(werte.begin(), werte.end()); }
+
 }  // namespace
 
 // Argument: 0 = 1,000 fields with one value each, 1 = 100 fields with 1,000 values each.
-BENCHMARK(storePut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(textMapPut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(storeWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(textMapWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(storePut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
+BENCHMARK(textMapPut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
+BENCHMARK(storeWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
+BENCHMARK(textMapWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
+// Argument: the number of forms with a value at row 65535.
+BENCHMARK(storeDump)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kleinste);
 // Argument: 0 = keys 0/1/1, 1 = keys 65535/65535/65535.
 BENCHMARK(storeMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
