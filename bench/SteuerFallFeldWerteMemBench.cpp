@@ -371,7 +371,8 @@ void storeDump(benchmark::State& state) {
     }
     SteuerFallFeldWerteMem const& lesend = speicher;
     for (auto _ : state) benchmark::DoNotOptimize(lesend.toString());
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * vordrucke * SteuerFallFeldWerteMem::MAX_NUMMER));
+    auto const plaetze = std::int64_t{vordrucke} * SteuerFallFeldWerteMem::MAX_NUMMER;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * plaetze);
 }
 
 // The best of the repetitions, as the machine is shared.

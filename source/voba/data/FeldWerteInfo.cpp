@@ -172,7 +172,9 @@ FeldWerteInfo::Position FeldWerteInfo::nextDaten(std::int32_t usb, std::uint32_t
     lauf.position = {usb, lfNrVordruck, zeilenIndex};
     if (usb >= 0) {
         lauf.usbKnoten = usbInfos.finde(static_cast<std::uint32_t>(usb));
-        if (lauf.usbKnoten != nullptr && lfNrVordruck >= 1) lauf.vordruckKnoten = lauf.usbKnoten->getVordruck(lfNrVordruck);
+        if (lauf.usbKnoten != nullptr && lfNrVordruck >= 1) {
+            lauf.vordruckKnoten = lauf.usbKnoten->getVordruck(lfNrVordruck);
+        }
     }
     weiter(lauf);
     return lauf.position;

@@ -1,10 +1,10 @@
 // All values of one field id in a field value store, as a tree by USB number,
-// form running number and row index, with what the field
-// information service says of the field: its format, and whether its form
-// carries USB numbers. The tree grows on the puts that reach it and answers
-// the store's look-ups with and without wildcards, its minimum, maximum and
-// count queries and the walk over its values. The store owns the node and
-// the service; the node borrows the service and owns its subtree.
+// form running number and row index, with what the field information service
+// says of the field: its format, and whether its form carries USB numbers.
+// The tree grows on the puts that reach it and answers the store's look-ups
+// with and without wildcards, its minimum, maximum and count queries and the
+// walk over its values. The store owns the node and the service; the node
+// borrows the service and owns its subtree.
 #pragma once
 
 #include "voba/common/FeldFormat.h"

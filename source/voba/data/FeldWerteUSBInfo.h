@@ -29,7 +29,10 @@ public:
     // when none; instance, row and form node then name its place.
     FeldWerteDatenInfo const* naechsterWert(std::uint32_t& lfNrVordruck, std::uint32_t& zeilenIndex,
                                             FeldWerteVordruckInfo const*& vordruck) const;
-    FeldWerteVordruckInfo const* getVordruck(std::uint32_t lfNrVordruck) const { return vordruckInfos.finde(lfNrVordruck); }
+    // The form node of the instance, or null.
+    FeldWerteVordruckInfo const* getVordruck(std::uint32_t lfNrVordruck) const {
+        return vordruckInfos.finde(lfNrVordruck);
+    }
     // Whether some slot below holds a text; remembered once true.
     bool hatDaten() const;
     // The highest instance above `m` that holds a text, else `m`.

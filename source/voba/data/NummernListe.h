@@ -91,7 +91,7 @@ public:
                 return nullptr;
             case Art::Liste: {
                 auto const it = std::upper_bound(liste.begin(), liste.end(), nummer,
-                                                 [](std::uint32_t n, auto const& eintrag) { return n < eintrag.first; });
+                                                 [](std::uint32_t n, Paar const& eintrag) { return n < eintrag.first; });
                 if (it == liste.begin()) return nullptr;
                 nummer = std::prev(it)->first;
                 return &platz(std::prev(it)->second);

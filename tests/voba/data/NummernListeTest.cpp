@@ -66,8 +66,8 @@ TEST(NummernListe, EveryOrderAndSpacingGivesTheSameEntriesByAscendingNumber) {
         ASSERT_EQ(f.liste.size(), f.erwartet.size()) << fall.name;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> gelaufen;
         f.liste.fuerJeden([&](std::uint32_t nummer, std::uint32_t wert) { gelaufen.emplace_back(nummer, wert); });
-        EXPECT_EQ(gelaufen, (std::vector<std::pair<std::uint32_t, std::uint32_t>>(f.erwartet.begin(), f.erwartet.end())))
-            << fall.name;
+        using Paare = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+        EXPECT_EQ(gelaufen, Paare(f.erwartet.begin(), f.erwartet.end())) << fall.name;
         EXPECT_EQ(f.liste.hoechsteNummer(), f.erwartet.rbegin()->first) << fall.name;
         for (std::uint32_t probe : {0U, 1U, 2U, 99U, 100U, 101U, 4095U, 65534U, 65535U, 65536U}) {
             auto const soll = f.erwartet.find(probe);

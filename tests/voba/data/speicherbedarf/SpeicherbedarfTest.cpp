@@ -88,7 +88,8 @@ TEST_F(Speicherbedarf, AValueUnderAFieldOfItsOwnCostsAtMostAKilobyteAtAnyKeyNumb
         auto neu = std::make_unique<voba::test::OffenerSpeicher>(voba::test::ustIdentitaet());
         std::int64_t const vorher = belegteBytes;
         for (int feld = 0; feld < FELDER; ++feld) {
-            ASSERT_TRUE(neu->put(FeldSchluessel(fall.usb, kennung(feld), fall.lfNr, fall.zeile), VobaString("wert"), false));
+            FeldSchluessel const schluessel(fall.usb, kennung(feld), fall.lfNr, fall.zeile);
+            ASSERT_TRUE(neu->put(schluessel, VobaString("wert"), false));
         }
         std::int64_t const proWert = (belegteBytes - vorher) / FELDER;
         EXPECT_LE(proWert, HOECHSTENS_PRO_WERT) << fall.name;
