@@ -2,7 +2,11 @@
 // std::unordered_map<FeldSchluessel, VobaString> holding the same values.
 // 1,000 fields of the number format 'N' (field information registered
 // in-process) take the values; a shape gives their USB numbers, form running
-// numbers and rows.
+// numbers and rows. The paired rows (`store...`/`textMap...`) fill and walk
+// the store and a std::unordered_map<std::string, std::string> keyed by the
+// keys' texts, for 1,000 fields with one value each and for 100 fields with
+// 1,000 values each; `storeDump` times the dump of values at the highest row
+// and `storeMemory` gives the heap bytes a stored value costs.
 #include "voba/common/FeldSchluessel.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/data/SteuerFallFeldWerteMem.h"
@@ -11,7 +15,10 @@
 #include "vobaplugin/VobaServiceErweiterung.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,11 +45,16 @@ public:
     std::list<voba::common::Formular> getFormularReihenfolge(Unterfallart const&, Veranlagungszeitraum const&) override {
         return {};
     }
+    // The form is made once, as a plug-in keeps its forms.
     bool getFormularZuFeldkennung(Unterfallart const& art, Veranlagungszeitraum const& zeitraum, VobaString const&,
                                   voba::common::Formular& formular) override {
-        formular = voba::common::Formular(zeitraum, art, "ESt1A", 1, 99, 0);
+        if (!vordruck) vordruck.emplace(zeitraum, art, "ESt1A", 1, 99, 0);
+        formular = *vordruck;
         return true;
     }
+
+private:
+    std::optional<voba::common::Formular> vordruck;
 };
 
 class BenchErweiterung : public VobaFeldInfoDatenServiceErweiterung {
@@ -234,7 +246,149 @@ void mapWalk(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
 }
 
+// The shape of a paired row: `felder` fields with `proFeld` values each,
+// at USB 0, forms 1 to 10 and rows from 1 (one value: form 1, row 1).
+struct Form {
+    std::size_t felder;
+    std::size_t proFeld;
+};
+
+std::vector<FeldSchluessel> formSchluessel(Form f) {
+    std::vector<FeldSchluessel> keys;
+    keys.reserve(f.felder * f.proFeld);
+    std::size_t const zeilen = f.proFeld < 10 ? f.proFeld : f.proFeld / 10;
+    for (std::size_t feld = 0; feld < f.felder; ++feld) {
+        VobaString const id = std::to_string(100000 + feld * 37);
+        for (std::size_t wert = 0; wert < f.proFeld; ++wert) {
+            keys.emplace_back(0, id, static_cast<std::uint32_t>(wert / zeilen + 1),
+                              static_cast<std::uint32_t>(wert % zeilen + 1));
+        }
+    }
+    return keys;
+}
+
+std::vector<FeldSchluessel> const& formKeys(benchmark::State const& state) {
+    static std::vector<FeldSchluessel> const einzeln = formSchluessel({1000, 1});
+    static std::vector<FeldSchluessel> const viele = formSchluessel({100, 1000});
+    return state.range(0) == 0 ? einzeln : viele;
+}
+
+std::vector<std::string> const& formTexte(benchmark::State const& state) {
+    static auto const texteVon = [](std::vector<FeldSchluessel> const& keys) {
+        std::vector<std::string> t;
+        t.reserve(keys.size());
+        for (FeldSchluessel const& key : keys) t.push_back(key.toString());
+        return t;
+    };
+    static std::vector<std::string> const einzeln = texteVon(formSchluessel({1000, 1}));
+    static std::vector<std::string> const viele = texteVon(formSchluessel({100, 1000}));
+    return state.range(0) == 0 ? einzeln : viele;
+}
+
+using TextMap = std::unordered_map<std::string, std::string>;
+
+void fuelle(TextMap& map, std::vector<std::string> const& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], texte()[i % 1000]);
+}
+
+void storePut(benchmark::State& state) {
+    auto const& keys = formKeys(state);
+    for (auto _ : state) {
+        SteuerFallFeldWerteMem speicher(identitaet());
+        fuelle(speicher, keys);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void textMapPut(benchmark::State& state) {
+    auto const& keys = formTexte(state);
+    for (auto _ : state) {
+        TextMap map;
+        fuelle(map, keys);
+        benchmark::DoNotOptimize(map.size());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void storeWalk(benchmark::State& state) {
+    auto const& keys = formKeys(state);
+    SteuerFallFeldWerteMem speicher(identitaet());
+    fuelle(speicher, keys);
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (auto* it = speicher.getFeldWerteIterator(); it->isGueltig(); it->next()) laenge += it->getWert().size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void textMapWalk(benchmark::State& state) {
+    auto const& keys = formTexte(state);
+    TextMap map;
+    fuelle(map, keys);
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (auto const& [key, wert] : map) laenge += std::string(wert).size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+std::size_t belegt() {
+    struct mallinfo2 const info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// 200 texts under different field ids, each at one key: argument 0 at USB 0,
+// form 1, row 1; argument 1 at USB, form and row 65535. Reports the heap
+// bytes the store holds a value ("bytes/value"); the time is the fill.
+void storeMemory(benchmark::State& state) {
+    std::uint32_t const nummer = state.range(0) == 0 ? 0 : SteuerFallFeldWerteMem::MAX_NUMMER;
+    std::vector<FeldSchluessel> keys;
+    for (std::size_t feld = 0; feld < 200; ++feld) {
+        keys.emplace_back(nummer, std::to_string(100000 + feld * 37), std::max<std::uint32_t>(nummer, 1),
+                          std::max<std::uint32_t>(nummer, 1));
+    }
+    double proWert = 0;
+    for (auto _ : state) {
+        SteuerFallFeldWerteMem speicher(identitaet());
+        std::size_t const vorher = belegt();
+        fuelle(speicher, keys);
+        proWert = static_cast<double>(belegt() - vorher) / static_cast<double>(keys.size());
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes/value"] = proWert;
+}
+
+// The dump of a store whose one field holds a value at row 65535 in each of
+// forms 1 to `range(0)`: 65,535 places a form, each looked at once.
+void storeDump(benchmark::State& state) {
+    SteuerFallFeldWerteMem speicher(identitaet());
+    auto const vordrucke = static_cast<std::uint32_t>(state.range(0));
+    for (std::uint32_t lfNr = 1; lfNr <= vordrucke; ++lfNr) {
+        speicher.put(FeldSchluessel(0, "100000", lfNr, SteuerFallFeldWerteMem::MAX_NUMMER), texte()[lfNr], false);
+    }
+    SteuerFallFeldWerteMem const& lesend = speicher;
+    for (auto _ : state) benchmark::DoNotOptimize(lesend.toString());
+    auto const plaetze = std::int64_t{vordrucke} * SteuerFallFeldWerteMem::MAX_NUMMER;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * plaetze);
+}
+
+// The best of the repetitions, as the machine is shared.
+double kleinste(std::vector<double> const& werte) { return *std::min_element(werte.begin(), werte.end()); }
+
 }  // namespace
+
+// Argument: 0 = 1,000 fields with one value each, 1 = 100 fields with 1,000 values each.
+BENCHMARK(storePut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
+BENCHMARK(textMapPut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
+BENCHMARK(storeWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
+BENCHMARK(textMapWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
+// Argument: the number of forms with a value at row 65535.
+BENCHMARK(storeDump)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kleinste);
+// Argument: 0 = keys 0/1/1, 1 = keys 65535/65535/65535.
+BENCHMARK(storeMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Argument: 0 = 100,000 values flat, 1 = 100,000 spread, 2 = 10,000 spread, 3 = 1,000,000 spread.
 BENCHMARK(storeTextPut)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

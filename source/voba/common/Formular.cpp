@@ -6,6 +6,13 @@ namespace {
 
 constexpr std::uint16_t ohneReihenfolge = 0xFFFF;
 
+// The kind of case of a default descriptor, read from its name once and kept
+// to the end of the process, for descriptors made by exit handlers too.
+Unterfallart const& standardArt() {
+    static Unterfallart const* const art = new Unterfallart(Unterfallart::NICHT_GESETZT);
+    return *art;
+}
+
 }  // namespace
 
 Formular::Formular()
@@ -13,7 +20,7 @@ Formular::Formular()
       reihenfolge(ohneReihenfolge),
       maxUSB(0),
       maxLfdNrVordruck(1),
-      unterfallart(Unterfallart::NICHT_GESETZT),
+      unterfallart(standardArt()),
       nichtGesetzt(true) {}
 
 Formular::Formular(Veranlagungszeitraum const& veranlagungszeitraum, Unterfallart const& unterfallart,

@@ -32,6 +32,12 @@ void anhaengen(std::int32_t& feld, int ziffer) {
     feld = neu;
 }
 
+// Every period writes to the one logger of its category, looked up once.
+log4cxx::Log4cxx* zeitraumLogger() {
+    static log4cxx::Log4cxx* const logger = Logger::getInstance(kategorie);
+    return logger;
+}
+
 std::int32_t quartalZu(std::int32_t zeitraum) {
     if (zeitraum >= 1 && zeitraum <= 12) return 41 + (zeitraum - 1) / 3;
     return 41 + zeitraum / 4;
@@ -39,12 +45,12 @@ std::int32_t quartalZu(std::int32_t zeitraum) {
 
 }  // namespace
 
-Veranlagungszeitraum::Veranlagungszeitraum() : logger(Logger::getInstance(kategorie)) {
+Veranlagungszeitraum::Veranlagungszeitraum() : logger(zeitraumLogger()) {
     LogSpur const spur(logger, konstruktorName, SpurArt::Konstruktor);
 }
 
 Veranlagungszeitraum::Veranlagungszeitraum(Veranlagungszeitraum const& other)
-    : logger(Logger::getInstance(kategorie)),
+    : logger(zeitraumLogger()),
       zeitraumArt(other.zeitraumArt),
       jahr(other.jahr),
       zeitraum(other.zeitraum),
@@ -56,12 +62,17 @@ Veranlagungszeitraum::Veranlagungszeitraum(Veranlagungszeitraum const& other)
 }
 
 Veranlagungszeitraum::Veranlagungszeitraum(int wert, char const* muster)
-    : logger(Logger::getInstance(kategorie)), zeitraumText(int2String(wert)), undefiniert(0) {
-    lesen(formatNumeric(zeitraumText, static_cast<int>(std::strlen(muster))), muster);
+    : logger(zeitraumLogger()), zeitraumText(int2String(wert)), undefiniert(0) {
+    std::size_t const laenge = std::strlen(muster);
+    if (zeitraumText.size() >= laenge) {
+        lesen(zeitraumText, muster);
+    } else {
+        lesen(formatNumeric(zeitraumText, static_cast<int>(laenge)), muster);
+    }
 }
 
 Veranlagungszeitraum::Veranlagungszeitraum(VobaString const& text, char const* muster)
-    : logger(Logger::getInstance(kategorie)), zeitraumText(text), undefiniert(0) {
+    : logger(zeitraumLogger()), zeitraumText(text), undefiniert(0) {
     lesen(text, muster);
 }
 

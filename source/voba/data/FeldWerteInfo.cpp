@@ -59,42 +59,26 @@ int FeldWerteInfo::setWert(VobaNumber const& zahl, std::uint32_t usb, std::uint3
 FeldWerteDatenInfo* FeldWerteInfo::getFeldWerteDatenInfo(std::uint32_t usb, std::uint32_t lfNrVordruck,
                                                          std::uint32_t zeilenIndex, bool anlegen) {
     if (!anlegen) {
-        if (!hatUsbKnoten(usb)) return nullptr;
-        return std::as_const(*usbInfos[usb]).getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex);
+        FeldWerteUSBInfo const* const info = usbInfos.finde(usb);
+        return info == nullptr ? nullptr : info->getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex);
     }
     if (usb == JEDE) return nullptr;
-    if (usbInfos.size() <= usb) {
-        std::size_t groesse = usbInfos.size();
-        while (groesse <= usb) groesse = 2 * groesse + 1;
-        usbInfos.resize(groesse);
-    }
-    std::unique_ptr<FeldWerteUSBInfo>& eintrag = usbInfos[usb];
-    if (!eintrag) eintrag = std::make_unique<FeldWerteUSBInfo>();
-    return eintrag->getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex, true);
+    while (usbEintraege <= usb) usbEintraege = 2 * usbEintraege + 1;
+    return usbInfos.anlegen(usb).getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex, true);
 }
 
 FeldWerteDatenInfo* FeldWerteInfo::getFeldWerteDatenInfo(std::uint32_t usb, std::uint32_t lfNrVordruck,
                                                          std::uint32_t zeilenIndex) const {
     if (usbInfos.empty()) return nullptr;
-    std::size_t von = usb;
-    std::size_t bis = usb;
-    if (usb == JEDE) {
-        von = 1;
-        bis = 0;
-        for (std::size_t u = usbInfos.size(); u-- > 0;) {
-            if (usbHatDaten(u)) {
-                bis = u;
-                break;
-            }
-        }
-    } else if (usb >= usbInfos.size()) {
-        return nullptr;
+    if (usb != JEDE) {
+        FeldWerteUSBInfo const* const info = usbInfos.finde(usb);
+        return info == nullptr ? nullptr : info->getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex);
     }
-    for (std::size_t u = von; u <= bis; ++u) {
-        if (!usbInfos[u]) continue;
-        if (FeldWerteDatenInfo* const slot = std::as_const(*usbInfos[u]).getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex)) {
-            return slot;
-        }
+    // Any USB: from 1 up to the highest that holds a value.
+    std::uint32_t const bis = getMaxUSB();
+    std::uint32_t u = 1;
+    for (FeldWerteUSBInfo const* info = usbInfos.ab(u); info != nullptr && u <= bis; info = usbInfos.ab(++u)) {
+        if (FeldWerteDatenInfo* const slot = info->getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex)) return slot;
     }
     return nullptr;
 }
@@ -133,60 +117,85 @@ void FeldWerteInfo::ignoriereKennzahl(std::uint32_t usb, std::uint32_t lfNrVordr
 }
 
 std::uint32_t FeldWerteInfo::getMinUSB() const {
-    for (std::size_t u = 0; u < usbInfos.size(); ++u) {
-        if (usbHatDaten(u)) return static_cast<std::uint32_t>(u);
+    std::uint32_t u = 0;
+    for (FeldWerteUSBInfo const* info = usbInfos.ab(u); info != nullptr; info = usbInfos.ab(++u)) {
+        if (info->hatDaten()) return u;
+        if (u == JEDE) break;
     }
     return 0;
 }
 
 std::uint32_t FeldWerteInfo::getMaxUSB() const {
-    for (std::size_t u = usbInfos.size(); u-- > 0;) {
-        if (usbHatDaten(u)) return static_cast<std::uint32_t>(u);
+    std::uint32_t u = JEDE;
+    for (FeldWerteUSBInfo const* info = usbInfos.bis(u); info != nullptr; info = usbInfos.bis(--u)) {
+        if (info->hatDaten()) return u;
+        if (u == 0) break;
     }
     return 0;
 }
 
 std::uint32_t FeldWerteInfo::getAnzahlUSB() const {
     std::uint32_t anzahl = 0;
-    for (std::size_t u = 0; u < usbInfos.size(); ++u) {
-        if (usbHatDaten(u)) ++anzahl;
-    }
+    usbInfos.fuerJeden([&anzahl](std::uint32_t, FeldWerteUSBInfo const& info) {
+        if (info.hatDaten()) ++anzahl;
+    });
     return anzahl;
 }
 
 std::uint32_t FeldWerteInfo::getMaxLfNrVordruck(std::uint32_t usb) const {
-    if (usb >= usbInfos.size()) return 0;
-    bool const alle = usb == 0 && usbFeld;
-    std::size_t const bis = alle ? usbInfos.size() - 1 : usb;
+    if (usb >= usbEintraege) return 0;
     std::uint32_t m = 0;
-    for (std::size_t u = usb; u <= bis; ++u) {
-        if (usbInfos[u]) m = usbInfos[u]->getMaxLfNrVordruck(m);
+    if (usb == 0 && usbFeld) {
+        usbInfos.fuerJeden([&m](std::uint32_t, FeldWerteUSBInfo const& info) { m = info.getMaxLfNrVordruck(m); });
+    } else if (FeldWerteUSBInfo const* const info = usbInfos.finde(usb)) {
+        m = info->getMaxLfNrVordruck(m);
     }
     return m;
 }
 
 std::uint32_t FeldWerteInfo::getMaxZeilenIndex(std::uint32_t usb, std::uint32_t lfNrVordruck) const {
-    if (usb >= usbInfos.size()) return 0;
-    bool const alle = usb == 0 && usbFeld;
-    std::size_t const bis = alle ? usbInfos.size() - 1 : usb;
+    if (usb >= usbEintraege) return 0;
     std::uint32_t m = 0;
-    for (std::size_t u = usb; u <= bis; ++u) {
-        if (usbInfos[u]) m = usbInfos[u]->getMaxZeilenIndex(lfNrVordruck, m);
+    if (usb == 0 && usbFeld) {
+        usbInfos.fuerJeden([&m, lfNrVordruck](std::uint32_t, FeldWerteUSBInfo const& info) {
+            m = info.getMaxZeilenIndex(lfNrVordruck, m);
+        });
+    } else if (FeldWerteUSBInfo const* const info = usbInfos.finde(usb)) {
+        m = info->getMaxZeilenIndex(lfNrVordruck, m);
     }
     return m;
 }
 
 FeldWerteInfo::Position FeldWerteInfo::nextDaten(std::int32_t usb, std::uint32_t lfNrVordruck,
                                                  std::uint32_t zeilenIndex) const {
-    std::size_t const anzahl = usbInfos.size();
-    if (usb >= 0 && static_cast<std::size_t>(usb) < anzahl && usbInfos[static_cast<std::size_t>(usb)]) {
-        auto const [vordruck, zeile] = usbInfos[static_cast<std::size_t>(usb)]->nextDaten(lfNrVordruck, zeilenIndex);
-        if (vordruck != 0) return {usb, vordruck, zeile};
+    Lauf lauf;
+    lauf.position = {usb, lfNrVordruck, zeilenIndex};
+    if (usb >= 0) {
+        lauf.usbKnoten = usbInfos.finde(static_cast<std::uint32_t>(usb));
+        if (lauf.usbKnoten != nullptr && lfNrVordruck >= 1) {
+            lauf.vordruckKnoten = lauf.usbKnoten->getVordruck(lfNrVordruck);
+        }
     }
-    for (std::size_t u = static_cast<std::size_t>(static_cast<std::int64_t>(usb) + 1); u < anzahl; ++u) {
-        if (!usbInfos[u]) continue;
-        auto const [vordruck, zeile] = usbInfos[u]->nextDaten(0, 0);
-        if (vordruck != 0) return {static_cast<std::int32_t>(u), vordruck, zeile};
+    weiter(lauf);
+    return lauf.position;
+}
+
+bool FeldWerteInfo::weiter(Lauf& lauf) const {
+    Position& p = lauf.position;
+    if (lauf.usbKnoten != nullptr) {
+        lauf.slot = lauf.usbKnoten->naechsterWert(p.lfNrVordruck, p.zeilenIndex, lauf.vordruckKnoten);
+        if (lauf.slot != nullptr) return true;
     }
-    return {-1, 0, 0};
+    auto u = static_cast<std::uint32_t>(static_cast<std::int64_t>(p.usb) + 1);
+    for (FeldWerteUSBInfo const* info = usbInfos.ab(u); info != nullptr && u <= INT32_MAX; info = usbInfos.ab(++u)) {
+        std::uint32_t vordruck = 0;
+        std::uint32_t zeile = 0;
+        FeldWerteVordruckInfo const* vordruckKnoten = nullptr;
+        if (FeldWerteDatenInfo const* const slot = info->naechsterWert(vordruck, zeile, vordruckKnoten)) {
+            lauf = {{static_cast<std::int32_t>(u), vordruck, zeile}, info, vordruckKnoten, slot};
+            return true;
+        }
+    }
+    lauf = Lauf();
+    return false;
 }

@@ -1,10 +1,10 @@
-// All values of one field id in a field value store, as a tree by USB number
-// (entry u is USB u), form running number and row index, with what the field
-// information service says of the field: its format, and whether its form
-// carries USB numbers. The tree grows on the puts that reach it and answers
-// the store's look-ups with and without wildcards, its minimum, maximum and
-// count queries and the walk over its values. The store owns the node and
-// the service; the node borrows the service and owns its subtree.
+// All values of one field id in a field value store, as a tree by USB number,
+// form running number and row index, with what the field information service
+// says of the field: its format, and whether its form carries USB numbers.
+// The tree grows on the puts that reach it and answers the store's look-ups
+// with and without wildcards, its minimum, maximum and count queries and the
+// walk over its values. The store owns the node and the service; the node
+// borrows the service and owns its subtree.
 #pragma once
 
 #include "voba/common/FeldFormat.h"
@@ -13,10 +13,9 @@
 #include "voba/common/VobaString.h"
 #include "voba/common/VordruckId.h"
 #include "voba/data/FeldWerteUSBInfo.h"
+#include "voba/data/NummernListe.h"
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace voba::service {
 class VobaUfaVzDatenService;
@@ -51,7 +50,7 @@ public:
                 bool ueberschreiben);
 
     // The slot at that place; `anlegen` makes it and the nodes on the way,
-    // growing the USBs to 2n+1 entries until the USB fits; without it, as
+    // counting the USB entries up to 2n+1 until the USB fits; without it, as
     // the look-up below.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t usb, std::uint32_t lfNrVordruck,
                                               std::uint32_t zeilenIndex, bool anlegen);
@@ -82,10 +81,29 @@ public:
     // (-1, 0, 0) the first value; `usb` -1 in the answer when there is none.
     Position nextDaten(std::int32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
 
+    // A walk over the values that keeps the nodes and the slot it stands on,
+    // so that each step resumes there; it starts before the first value.
+    struct Lauf {
+        Position position{-1, 0, 0};
+        FeldWerteUSBInfo const* usbKnoten = nullptr;
+        FeldWerteVordruckInfo const* vordruckKnoten = nullptr;
+        FeldWerteDatenInfo const* slot = nullptr;
+    };
+    // The step of nextDaten: false, with the walk before the first value
+    // again, when there is no further value.
+    bool weiter(Lauf& lauf) const;
+
     // The number of USB entries, with or without a node.
-    std::size_t getUsbAnzahlEintraege() const { return usbInfos.size(); }
+    std::size_t getUsbAnzahlEintraege() const { return usbEintraege; }
     // Whether USB u has a node, with or without values.
-    bool hatUsbKnoten(std::size_t usb) const { return usb < usbInfos.size() && usbInfos[usb] != nullptr; }
+    bool hatUsbKnoten(std::size_t usb) const {
+        return usb < usbEintraege && usbInfos.finde(static_cast<std::uint32_t>(usb)) != nullptr;
+    }
+    // Calls `f(usb)` for every USB number with a node, ascending.
+    template <class F>
+    void fuerJedeUsb(F&& f) const {
+        usbInfos.fuerJeden([&f](std::uint32_t usb, FeldWerteUSBInfo const&) { f(usb); });
+    }
 
     voba::VobaString const& getFeldKennung() const { return feldKennung; }
     FeldFormat const& getFormat() const { return format; }
@@ -100,11 +118,10 @@ private:
     template <class Wert>
     int setzen(Wert const& wert, std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
                bool ueberschreiben);
-    // Whether USB u has a node that holds a value.
-    bool usbHatDaten(std::size_t usb) const { return hatUsbKnoten(usb) && usbInfos[usb]->hatDaten(); }
     void frageFormular(voba::service::VobaUfaVzDatenService& service);
 
-    std::vector<std::unique_ptr<FeldWerteUSBInfo>> usbInfos;
+    NummernListe<FeldWerteUSBInfo> usbInfos;
+    std::size_t usbEintraege = 0;
     voba::service::VobaUfaVzDatenService* datenService;
     voba::VobaString feldKennung;
     bool usbFeld = false;

@@ -12,31 +12,29 @@ FeldWerteDatenInfo* FeldWerteUSBInfo::getFeldWerteDatenInfo(std::uint32_t lfNrVo
                                                             bool anlegen) {
     if (!anlegen) return std::as_const(*this).getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex);
     if (lfNrVordruck == 0 || lfNrVordruck == JEDE) return nullptr;
-    if (vordruckInfos.size() < lfNrVordruck) vordruckInfos.resize(std::size_t{lfNrVordruck} + 1);
-    std::unique_ptr<FeldWerteVordruckInfo>& eintrag = vordruckInfos[lfNrVordruck - 1];
-    if (!eintrag) eintrag = std::make_unique<FeldWerteVordruckInfo>();
-    return eintrag->getFeldWerteDatenInfo(zeilenIndex, true);
+    return vordruckInfos.anlegen(lfNrVordruck).getFeldWerteDatenInfo(zeilenIndex, true);
 }
 
 FeldWerteDatenInfo* FeldWerteUSBInfo::getFeldWerteDatenInfo(std::uint32_t lfNrVordruck,
                                                             std::uint32_t zeilenIndex) const {
     if (lfNrVordruck == 0 || vordruckInfos.empty()) return nullptr;
-    std::uint32_t von = lfNrVordruck;
-    std::uint32_t bis = lfNrVordruck;
-    if (lfNrVordruck == JEDE) {
-        von = 1;
-        bis = 1;
-        for (std::size_t vordruck = vordruckInfos.size(); vordruck >= 2; --vordruck) {
-            if (vordruckInfos[vordruck - 1] && hatDaten(*vordruckInfos[vordruck - 1])) {
-                bis = static_cast<std::uint32_t>(vordruck);
-                break;
-            }
+    if (lfNrVordruck != JEDE) {
+        FeldWerteVordruckInfo const* const info = vordruckInfos.finde(lfNrVordruck);
+        return info == nullptr ? nullptr : info->getFeldWerteDatenInfo(zeilenIndex);
+    }
+    // Any instance: from 1 up to the highest from 2 on that holds a text, or 1.
+    std::uint32_t bis = 1;
+    std::uint32_t vordruck = JEDE;
+    for (FeldWerteVordruckInfo const* info = vordruckInfos.bis(vordruck); info != nullptr && vordruck >= 2;
+         info = vordruckInfos.bis(--vordruck)) {
+        if (hatDaten(*info)) {
+            bis = vordruck;
+            break;
         }
     }
-    if (bis > vordruckInfos.size()) return nullptr;
-    for (std::uint32_t vordruck = von; vordruck <= bis; ++vordruck) {
-        FeldWerteVordruckInfo const* const info = vordruckInfos[vordruck - 1].get();
-        if (info == nullptr) continue;
+    vordruck = 1;
+    for (FeldWerteVordruckInfo const* info = vordruckInfos.ab(vordruck); info != nullptr && vordruck <= bis;
+         info = vordruckInfos.ab(++vordruck)) {
         if (FeldWerteDatenInfo* const slot = info->getFeldWerteDatenInfo(zeilenIndex)) return slot;
     }
     return nullptr;
@@ -44,18 +42,30 @@ FeldWerteDatenInfo* FeldWerteUSBInfo::getFeldWerteDatenInfo(std::uint32_t lfNrVo
 
 std::pair<std::uint32_t, std::uint32_t> FeldWerteUSBInfo::nextDaten(std::uint32_t lfNrVordruck,
                                                                      std::uint32_t zeilenIndex) const {
-    if (vordruckInfos.empty()) return {0, 0};
-    std::size_t vordruck = lfNrVordruck;
-    if (lfNrVordruck >= 1 && lfNrVordruck <= vordruckInfos.size() && vordruckInfos[lfNrVordruck - 1]) {
-        std::uint32_t const zeile = vordruckInfos[lfNrVordruck - 1]->nextDaten(zeilenIndex);
-        if (zeile > 0) return {lfNrVordruck, zeile};
+    FeldWerteVordruckInfo const* vordruck = lfNrVordruck >= 1 ? vordruckInfos.finde(lfNrVordruck) : nullptr;
+    if (naechsterWert(lfNrVordruck, zeilenIndex, vordruck) == nullptr) return {0, 0};
+    return {lfNrVordruck, zeilenIndex};
+}
+
+FeldWerteDatenInfo const* FeldWerteUSBInfo::naechsterWert(std::uint32_t& lfNrVordruck, std::uint32_t& zeilenIndex,
+                                                          FeldWerteVordruckInfo const*& vordruck) const {
+    if (vordruck != nullptr) {
+        if (FeldWerteDatenInfo const* const slot = vordruck->naechsterWert(zeilenIndex)) return slot;
     }
-    for (; vordruck < vordruckInfos.size(); ++vordruck) {
-        if (!vordruckInfos[vordruck]) continue;
-        std::uint32_t const zeile = vordruckInfos[vordruck]->nextDaten(0);
-        if (zeile > 0) return {static_cast<std::uint32_t>(vordruck + 1), zeile};
+    if (lfNrVordruck == JEDE) return nullptr;
+    std::uint32_t nummer = lfNrVordruck + 1;
+    for (FeldWerteVordruckInfo const* info = vordruckInfos.ab(nummer); info != nullptr;
+         info = vordruckInfos.ab(++nummer)) {
+        std::uint32_t zeile = 0;
+        if (FeldWerteDatenInfo const* const slot = info->naechsterWert(zeile)) {
+            lfNrVordruck = nummer;
+            zeilenIndex = zeile;
+            vordruck = info;
+            return slot;
+        }
+        if (nummer == JEDE) break;
     }
-    return {0, 0};
+    return nullptr;
 }
 
 bool FeldWerteUSBInfo::hatDaten() const {
@@ -69,20 +79,20 @@ bool FeldWerteUSBInfo::hatDaten(FeldWerteVordruckInfo const& vordruck) {
 }
 
 std::uint32_t FeldWerteUSBInfo::getMaxLfNrVordruck(std::uint32_t m) const {
-    for (std::size_t vordruck = vordruckInfos.size(); vordruck > m; --vordruck) {
-        if (vordruckInfos[vordruck - 1] && hatDaten(*vordruckInfos[vordruck - 1])) {
-            return static_cast<std::uint32_t>(vordruck);
-        }
+    std::uint32_t vordruck = JEDE;
+    for (FeldWerteVordruckInfo const* info = vordruckInfos.bis(vordruck); info != nullptr && vordruck > m;
+         info = vordruckInfos.bis(--vordruck)) {
+        if (hatDaten(*info)) return vordruck;
     }
     return m;
 }
 
 std::uint32_t FeldWerteUSBInfo::getMaxZeilenIndex(std::uint32_t lfNrVordruck, std::uint32_t m) const {
-    if (vordruckInfos.empty() || vordruckInfos.size() < lfNrVordruck) return m;
-    std::size_t const von = lfNrVordruck == 0 ? 1 : lfNrVordruck;
-    std::size_t const bis = lfNrVordruck == 0 ? vordruckInfos.size() : lfNrVordruck;
-    for (std::size_t vordruck = von; vordruck <= bis; ++vordruck) {
-        if (vordruckInfos[vordruck - 1]) m = std::max(m, vordruckInfos[vordruck - 1]->getMaxZeilenIndex(m));
+    if (lfNrVordruck != 0) {
+        FeldWerteVordruckInfo const* const info = vordruckInfos.finde(lfNrVordruck);
+        return info == nullptr ? m : std::max(m, info->getMaxZeilenIndex(m));
     }
+    vordruckInfos.fuerJeden(
+        [&m](std::uint32_t, FeldWerteVordruckInfo const& info) { m = std::max(m, info.getMaxZeilenIndex(m)); });
     return m;
 }

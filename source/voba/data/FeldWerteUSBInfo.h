@@ -1,14 +1,13 @@
 // The values of one field at one USB number: a form node per form running
-// number (instance k at entry k-1). Made, owned and deleted by the field
-// node; it owns its form nodes.
+// number (instances from 1), kept in the node. Made, owned and deleted by the
+// field node; it owns its form nodes.
 #pragma once
 
 #include "voba/data/FeldWerteVordruckInfo.h"
+#include "voba/data/NummernListe.h"
 
 #include <cstdint>
-#include <memory>
 #include <utility>
-#include <vector>
 
 class FeldWerteUSBInfo {
 public:
@@ -17,7 +16,7 @@ public:
     FeldWerteUSBInfo& operator=(FeldWerteUSBInfo const&) = delete;
 
     // The slot of the instance and row (both from 1); `anlegen` makes the
-    // nodes on the way, growing the instances to one past the one needed.
+    // nodes on the way.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex, bool anlegen);
     // Exact, or with -1 as any instance and -1 as row 1.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
@@ -25,6 +24,15 @@ public:
     // The next (instance, row) holding a text after the given one, in that
     // order; (0, 0) when none. Instance 0 starts at the first.
     std::pair<std::uint32_t, std::uint32_t> nextDaten(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
+    // The same step for a walk that stands on form node `vordruck` (null:
+    // none, or the instance has no node): the slot of the next value, null
+    // when none; instance, row and form node then name its place.
+    FeldWerteDatenInfo const* naechsterWert(std::uint32_t& lfNrVordruck, std::uint32_t& zeilenIndex,
+                                            FeldWerteVordruckInfo const*& vordruck) const;
+    // The form node of the instance, or null.
+    FeldWerteVordruckInfo const* getVordruck(std::uint32_t lfNrVordruck) const {
+        return vordruckInfos.finde(lfNrVordruck);
+    }
     // Whether some slot below holds a text; remembered once true.
     bool hatDaten() const;
     // The highest instance above `m` that holds a text, else `m`.
@@ -37,6 +45,6 @@ private:
     // Whether the form node holds a text, remembered in its flag.
     static bool hatDaten(FeldWerteVordruckInfo const& vordruck);
 
-    std::vector<std::unique_ptr<FeldWerteVordruckInfo>> vordruckInfos;
+    NummernListe<FeldWerteVordruckInfo> vordruckInfos;
     mutable bool hatDatenFlag = false;
 };

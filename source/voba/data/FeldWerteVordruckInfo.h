@@ -1,13 +1,12 @@
 // The values of one field in one form instance of one USB: a slot per row
-// index (row k at entry k-1). Made, owned and deleted by its USB node; it owns
-// its slots.
+// index (rows from 1), kept in the node. Made, owned and deleted by its USB
+// node; it owns its slots.
 #pragma once
 
 #include "voba/data/FeldWerteDatenInfo.h"
+#include "voba/data/NummernListe.h"
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class FeldWerteVordruckInfo {
 public:
@@ -15,14 +14,15 @@ public:
     FeldWerteVordruckInfo(FeldWerteVordruckInfo const&) = delete;
     FeldWerteVordruckInfo& operator=(FeldWerteVordruckInfo const&) = delete;
 
-    // The slot of the row (rows from 1; 0 names none); `anlegen` makes it,
-    // growing the rows to 2n+1 entries until the row fits.
+    // The slot of the row (rows from 1; 0 and -1 name none); `anlegen` makes it.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t zeilenIndex, bool anlegen);
     // Exact, or -1 for row 1.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t zeilenIndex) const;
 
     // The smallest row above `zeilenIndex` whose slot holds a text; 0 when none.
     std::uint32_t nextDaten(std::uint32_t zeilenIndex) const;
+    // The slot of that row, which `zeilenIndex` then holds; null when none.
+    FeldWerteDatenInfo const* naechsterWert(std::uint32_t& zeilenIndex) const;
     // The highest row above `m` whose slot holds a text, else `m`.
     std::uint32_t getMaxZeilenIndex(std::uint32_t m) const;
 
@@ -32,5 +32,6 @@ public:
 private:
     FeldWerteDatenInfo* slot(std::uint32_t zeilenIndex) const;
 
-    std::vector<std::unique_ptr<FeldWerteDatenInfo>> datenInfos;
+    // Written through the const look-up, which hands out slots to be filled.
+    mutable NummernListe<FeldWerteDatenInfo> datenInfos;
 };

@@ -22,16 +22,13 @@ void SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::next() {
     }
     while (position != felder.end()) {
         if (feld == nullptr) betreteFeld();
-        if (feld != nullptr) {
-            FeldWerteInfo::Position const naechste = feld->nextDaten(usb, lfNrVordruck, zeilenIndex);
-            if (naechste.usb >= 0) {
-                if (!neuerFeldName) merkePosition();
-                usb = naechste.usb;
-                lfNrVordruck = naechste.lfNrVordruck;
-                zeilenIndex = naechste.zeilenIndex;
-                logStatus();
-                return;
-            }
+        if (feld != nullptr && feld->weiter(lauf)) {
+            if (!neuerFeldName) merkePosition();
+            usb = lauf.position.usb;
+            lfNrVordruck = lauf.position.lfNrVordruck;
+            zeilenIndex = lauf.position.zeilenIndex;
+            logStatus();
+            return;
         }
         // A field without values leaves the last value visited remembered.
         if (usb >= 0) merkePosition();
@@ -39,6 +36,7 @@ void SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::next() {
         lfNrVordruck = 0;
         zeilenIndex = 0;
         feld = nullptr;
+        lauf = FeldWerteInfo::Lauf();
         ++position;
         neuerFeldName = true;
     }
@@ -50,13 +48,17 @@ void SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::betreteFeld() {
     voba::common::Formular formular;
     if (datenService != nullptr && feld != nullptr) datenService->getFormularZuFeldkennung(feld->getFeldKennung(), formular);
     vordruckName = formular.getName();
+    vordruckNameGemerkt = false;
     neuerFeldName = true;
 }
 
 void SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::merkePosition() {
     vorherigeUsb = usb;
     vorherigeLfNrVordruck = lfNrVordruck;
-    vorherigerVordruckName = vordruckName;
+    if (!vordruckNameGemerkt) {
+        vorherigerVordruckName = vordruckName;
+        vordruckNameGemerkt = true;
+    }
 }
 
 voba::VobaString SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::getFeldName() const {
@@ -82,7 +84,7 @@ FeldSchluessel SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::getFeldSchluess
 
 voba::VobaString SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::getWert() const {
     if (!gueltig()) return voba::VobaString();
-    voba::VobaString const* const wert = feld->getWert(static_cast<std::uint32_t>(usb), lfNrVordruck, zeilenIndex);
+    voba::VobaString const* const wert = lauf.slot->getWert();
     return wert != nullptr ? *wert : voba::VobaString();
 }
 
@@ -95,7 +97,7 @@ bool SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::isNeuerVordruck() const {
 bool SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::isNeuerUSB() const { return usb != vorherigeUsb; }
 
 bool SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::ignoriereKennzahl() const {
-    return gueltig() && feld->ignoriereKennzahl(static_cast<std::uint32_t>(usb), lfNrVordruck, zeilenIndex);
+    return gueltig() && lauf.slot->ignoriereKennzahlFlag;
 }
 
 void SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::logStatus() const {

@@ -42,6 +42,8 @@ private:
     voba::service::VobaUfaVzDatenService* const& datenService;
     FeldMap::const_iterator position;
     FeldWerteInfo const* feld = nullptr;
+    // The walk inside the current field; its slot is the current value's.
+    FeldWerteInfo::Lauf lauf;
     std::int32_t usb = -1;
     std::int32_t vorherigeUsb = -1;
     std::uint32_t vorherigeLfNrVordruck = 0;
@@ -50,4 +52,6 @@ private:
     bool neuerFeldName = false;
     voba::VobaString vorherigerVordruckName;
     voba::VobaString vordruckName;
+    // Whether `vorherigerVordruckName` holds `vordruckName` already.
+    bool vordruckNameGemerkt = false;
 };

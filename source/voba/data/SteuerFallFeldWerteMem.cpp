@@ -106,17 +106,17 @@ bool SteuerFallFeldWerteMem::markiereVordruck(FeldWerteInfo* feld, std::uint32_t
     if (!feld->vordruckIdBestimmt && feld->getDatenService() != nullptr) {
         voba::common::Formular formular;
         if (feld->getDatenService()->getFormularZuFeldkennung(feld->getFeldKennung(), formular)) {
-            feld->vordruckId = VordruckId(formular.getName());
+            // Fields of one form follow each other; their form name is read once.
+            if (formular.getName() != letzterVordruckName) {
+                letzterVordruckName = formular.getName();
+                letzteVordruckId = VordruckId(letzterVordruckName);
+            }
+            feld->vordruckId = letzteVordruckId;
             feld->vordruckIdBestimmt = true;
         }
     }
     if (!feld->vordruckId.isBekannt() || lfNrVordruck == 0) return false;
-    Marken& proUsb = vordruckMarken[feld->vordruckId];
-    if (proUsb.size() <= usb) proUsb.resize(std::size_t{usb} + 1);
-    if (!proUsb[usb]) proUsb[usb] = std::make_unique<std::vector<bool>>();
-    std::vector<bool>& bits = *proUsb[usb];
-    if (bits.size() < lfNrVordruck) bits.resize(lfNrVordruck, false);
-    bits[lfNrVordruck - 1] = true;
+    vordruckMarken[feld->vordruckId].anlegen(usb).anlegen(lfNrVordruck);
     return true;
 }
 
@@ -204,10 +204,9 @@ bool SteuerFallFeldWerteMem::existiertFeld(std::uint32_t usb, voba::VobaString c
     return existiert;
 }
 
-std::vector<bool> const* SteuerFallFeldWerteMem::marken(std::uint32_t usb, VordruckId const& vordruck) const {
+NummernListe<bool> const* SteuerFallFeldWerteMem::marken(std::uint32_t usb, VordruckId const& vordruck) const {
     auto const eintrag = vordruckMarken.find(vordruck);
-    if (eintrag == vordruckMarken.end() || eintrag->second.size() <= usb) return nullptr;
-    return eintrag->second[usb].get();
+    return eintrag == vordruckMarken.end() ? nullptr : eintrag->second.finde(usb);
 }
 
 bool SteuerFallFeldWerteMem::existiertVordruck(VordruckId const& vordruck, std::uint32_t lfNrVordruck) const {
@@ -216,35 +215,34 @@ bool SteuerFallFeldWerteMem::existiertVordruck(VordruckId const& vordruck, std::
 
 bool SteuerFallFeldWerteMem::existiertVordruck(std::uint32_t usb, VordruckId const& vordruck,
                                                std::uint32_t lfNrVordruck) const {
-    std::vector<bool> const* const bits = marken(usb, vordruck);
-    if (bits == nullptr) return false;
-    if (lfNrVordruck == 0) return true;
-    return lfNrVordruck <= bits->size() && (*bits)[lfNrVordruck - 1];
+    NummernListe<bool> const* const instanzen = marken(usb, vordruck);
+    if (instanzen == nullptr) return false;
+    return lfNrVordruck == 0 || instanzen->finde(lfNrVordruck) != nullptr;
 }
 
 std::uint32_t SteuerFallFeldWerteMem::getAnzahlVordrucke(std::uint32_t usb, VordruckId const& vordruck) const {
-    std::vector<bool> const* const bits = marken(usb, vordruck);
-    return bits == nullptr ? 0 : static_cast<std::uint32_t>(std::count(bits->begin(), bits->end(), true));
+    NummernListe<bool> const* const instanzen = marken(usb, vordruck);
+    return instanzen == nullptr ? 0 : static_cast<std::uint32_t>(instanzen->size());
 }
 
 std::uint32_t SteuerFallFeldWerteMem::getAnzahlVordrucke(VordruckId const& vordruck) const {
     auto const eintrag = vordruckMarken.find(vordruck);
     if (eintrag == vordruckMarken.end()) return 0;
     std::uint32_t anzahl = 0;
-    for (auto const& bits : eintrag->second) {
-        if (bits) anzahl += static_cast<std::uint32_t>(std::count(bits->begin(), bits->end(), true));
-    }
+    eintrag->second.fuerJeden([&anzahl](std::uint32_t, NummernListe<bool> const& instanzen) {
+        anzahl += static_cast<std::uint32_t>(instanzen.size());
+    });
     return anzahl;
 }
 
 std::uint32_t SteuerFallFeldWerteMem::getMaxLfNrVordruck(VordruckId const& vordruck) const {
     auto const eintrag = vordruckMarken.find(vordruck);
     if (eintrag == vordruckMarken.end()) return 0;
-    std::size_t hoechste = 0;
-    for (auto const& bits : eintrag->second) {
-        if (bits) hoechste = std::max(hoechste, bits->size());
-    }
-    return static_cast<std::uint32_t>(hoechste);
+    std::uint32_t hoechste = 0;
+    eintrag->second.fuerJeden([&hoechste](std::uint32_t, NummernListe<bool> const& instanzen) {
+        hoechste = std::max(hoechste, instanzen.hoechsteNummer());
+    });
+    return hoechste;
 }
 
 std::uint32_t SteuerFallFeldWerteMem::getMinUSB(voba::VobaString const& feldkennung) const {
@@ -263,15 +261,15 @@ std::uint32_t SteuerFallFeldWerteMem::getAnzahlUSB(voba::VobaString const& feldk
 }
 
 std::uint32_t SteuerFallFeldWerteMem::getAnzahlUSB() const {
-    std::vector<bool> erreicht;
+    std::vector<std::uint32_t> erreicht;
     for (auto const& [kennung, info] : felder) {
         if (info == nullptr) continue;
-        if (erreicht.size() < info->getUsbAnzahlEintraege()) erreicht.resize(info->getUsbAnzahlEintraege(), false);
-        for (std::size_t u = 1; u < info->getUsbAnzahlEintraege(); ++u) {
-            if (info->hatUsbKnoten(u)) erreicht[u] = true;
-        }
+        info->fuerJedeUsb([&erreicht](std::uint32_t usb) {
+            if (usb != 0) erreicht.push_back(usb);
+        });
     }
-    return static_cast<std::uint32_t>(std::count(erreicht.begin(), erreicht.end(), true));
+    std::sort(erreicht.begin(), erreicht.end());
+    return static_cast<std::uint32_t>(std::unique(erreicht.begin(), erreicht.end()) - erreicht.begin());
 }
 
 std::uint32_t SteuerFallFeldWerteMem::getMaxLfNrVordruck(voba::VobaString const& feldkennung) const {
@@ -299,9 +297,12 @@ voba::VobaString SteuerFallFeldWerteMem::toString() const {
     bool erster = true;
     for (auto const& [kennung, info] : felder) {
         if (info == nullptr) continue;
-        for (std::uint32_t usb = 0; usb <= info->getMaxUSB(); ++usb) {
-            for (std::uint32_t lfNr = 1; lfNr <= info->getMaxLfNrVordruck(usb); ++lfNr) {
-                for (std::uint32_t zeile = 1; zeile <= info->getMaxZeilenIndex(usb, lfNr); ++zeile) {
+        std::uint32_t const maxUsb = info->getMaxUSB();
+        for (std::uint32_t usb = 0; usb <= maxUsb; ++usb) {
+            std::uint32_t const maxLfNr = info->getMaxLfNrVordruck(usb);
+            for (std::uint32_t lfNr = 1; lfNr <= maxLfNr; ++lfNr) {
+                std::uint32_t const maxZeile = info->getMaxZeilenIndex(usb, lfNr);
+                for (std::uint32_t zeile = 1; zeile <= maxZeile; ++zeile) {
                     voba::VobaString const* const wert = info->getWert(usb, lfNr, zeile);
                     if (wert == nullptr) continue;
                     if (!erster) dump += ";";

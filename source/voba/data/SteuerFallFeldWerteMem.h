@@ -15,6 +15,7 @@
 #include "voba/common/VobaString.h"
 #include "voba/common/VordruckId.h"
 #include "voba/data/FeldWerteInfo.h"
+#include "voba/data/NummernListe.h"
 #include "voba/data/SteuerFallFeldObjektIteratorVerwalter.h"
 #include "voba/data/SteuerFallFeldWerteImpl.h"
 
@@ -113,16 +114,20 @@ protected:
     bool markiereVordruck(FeldWerteInfo* feld, std::uint32_t usb, std::uint32_t lfNrVordruck);
 
 private:
-    // One bit vector per USB (null where none is marked); bit k is instance k+1.
-    using Marken = std::vector<std::unique_ptr<std::vector<bool>>>;
+    // The marked instances of a form, by USB; a USB is listed once one of
+    // its instances is marked.
+    using Marken = NummernListe<NummernListe<bool>>;
     using MarkenMap = voba::common::VobaHashmap<VordruckId, Marken, VordruckId>;
 
     template <class Wert>
     int setzen(FeldSchluessel const& schluessel, Wert const& wert, bool ueberschreiben);
     FeldWerteInfo const* feld(voba::VobaString const& feldkennung) const;
-    std::vector<bool> const* marken(std::uint32_t usb, VordruckId const& vordruck) const;
+    NummernListe<bool> const* marken(std::uint32_t usb, VordruckId const& vordruck) const;
 
     log4cxx::Log4cxx* logger;
+    // The form name last read into a form id, and that id.
+    voba::VobaString letzterVordruckName;
+    VordruckId letzteVordruckId;
     FeldMap felder;
     MarkenMap vordruckMarken;
     mutable SteuerFallFeldObjektIteratorVerwalter namenIteratoren;

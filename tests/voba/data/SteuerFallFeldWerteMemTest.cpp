@@ -395,6 +395,18 @@ TEST_F(SpeicherTest, TheDumpListsEveryValueByFieldInstanceAndRow) {
               "SteuerFallFeldWerteMem:T/1.1=x;T/1.2;T/2.1='a;b';T/2.2=\"it's\";T/2.3='say \"x\"';T/2.4='a\nb'");
 }
 
+TEST_F(SpeicherTest, TheDumpReachesValuesAtTheHighestNumbers) {
+    constexpr std::uint32_t MAX = SteuerFallFeldWerteMem::MAX_NUMMER;
+    VobaString erwartet = "SteuerFallFeldWerteMem:";
+    for (std::uint32_t lfNr = 1; lfNr <= 10; ++lfNr) {
+        speicher->put(key("T", 0, lfNr, MAX), VobaString("w") + std::to_string(lfNr), false);
+        erwartet += (lfNr == 1 ? "" : ";") + VobaString("T/") + std::to_string(lfNr) + ".65535=w" + std::to_string(lfNr);
+    }
+    speicher->put(key("T", MAX, MAX, 1), VobaString("u"), false);
+    erwartet += ";T/65535.1=u";
+    EXPECT_EQ(std::as_const(*speicher).toString(), erwartet);
+}
+
 TEST_F(SpeicherTest, ThroughTheInterfaceTheTextIsTheInterfacesAndAssignmentChangesNothing) {
     speicher->put(key("T"), VobaString("x"), false);
     OffenerSpeicher ziel(SteuerFallId{SteuerId{"9", "", ""}, voba::unterfallarten::EST, Veranlagungszeitraum(2001, "YYYY")});
