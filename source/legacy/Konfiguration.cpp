@@ -4,16 +4,15 @@
 #include "vobautil/FileUtil.h"
 #include "vobautil/LogSpur.h"
 #include "vobautil/PropertiesService.h"
+#include "vobautil/RegulaereDatei.h"
 #include "vobautil/SystemProperties.h"
 #include "vobautil/UtilServiceFactory.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,33 +54,16 @@ void legeLeereDateiAn(char const* name) {
 class Schreibsperre {
 public:
     explicit Schreibsperre(char const* name)
-        : deskriptor(::open(concatPath(getSystemPropertyVobaHome(), VobaString(name) + ".lock").c_str(),
-                            O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
-                            S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH)) {
-        struct stat status {};
-        if (deskriptor >= 0 && (::fstat(deskriptor, &status) != 0 || !S_ISREG(status.st_mode) || !sperre())) {
-            ::close(deskriptor);
-            deskriptor = -1;
-        }
-    }
-    Schreibsperre(Schreibsperre const&) = delete;
-    Schreibsperre& operator=(Schreibsperre const&) = delete;
-    // Closing the file releases the lock.
-    ~Schreibsperre() {
-        if (deskriptor >= 0) ::close(deskriptor);
+        : datei(concatPath(getSystemPropertyVobaHome(), VobaString(name) + ".lock").c_str(),
+                O_RDONLY | O_CREAT | O_NOFOLLOW, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) {
+        if (!datei.sperreExklusiv()) datei.schliesse();
     }
 
-    bool gehalten() const { return deskriptor >= 0; }
+    bool gehalten() const { return datei.istOffen(); }
 
 private:
-    bool sperre() const {
-        while (::flock(deskriptor, LOCK_EX) != 0) {
-            if (errno != EINTR) return false;
-        }
-        return true;
-    }
-
-    int deskriptor;
+    // Closing the file releases the lock.
+    RegulaereDatei datei;
 };
 
 int laengeAlsInt(std::size_t laenge) { return static_cast<int>(std::min<std::size_t>(laenge, INT_MAX)); }

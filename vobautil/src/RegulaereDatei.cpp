@@ -5,11 +5,12 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-RegulaereDatei::RegulaereDatei(char const* pfad, int flags) {
-    int const fd = ::open(pfad, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+RegulaereDatei::RegulaereDatei(char const* pfad, int flags, mode_t rechte) {
+    int const fd = ::open(pfad, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, rechte);
     if (fd < 0) return;
     struct stat status {};
     // Reads and writes block again once the file is known to be regular.
@@ -22,11 +23,27 @@ RegulaereDatei::RegulaereDatei(char const* pfad, int flags) {
     deskriptor = fd;
 }
 
-RegulaereDatei::~RegulaereDatei() {
+RegulaereDatei::~RegulaereDatei() { schliesse(); }
+
+void RegulaereDatei::schliesse() {
     if (deskriptor >= 0) ::close(deskriptor);
+    deskriptor = -1;
 }
 
 bool RegulaereDatei::istOffen() const { return deskriptor >= 0; }
+
+bool RegulaereDatei::gehoertAufrufer() const {
+    struct stat status {};
+    return deskriptor >= 0 && ::fstat(deskriptor, &status) == 0 && status.st_uid == ::geteuid();
+}
+
+bool RegulaereDatei::sperreExklusiv() {
+    if (deskriptor < 0) return false;
+    while (::flock(deskriptor, LOCK_EX) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
 
 long long RegulaereDatei::laenge() const {
     struct stat status {};

@@ -6,20 +6,18 @@
 #pragma once
 
 #include "voba/common/VobaString.h"
+#include "vobautil/RegulaereDatei.h"
 
 #include <cstddef>
 
 class PrivateDatei {
 public:
     explicit PrivateDatei(voba::VobaString const& pfad);
-    PrivateDatei(PrivateDatei const&) = delete;
-    PrivateDatei& operator=(PrivateDatei const&) = delete;
-    ~PrivateDatei();
 
     bool istOffen() const;
     // Appends all the bytes; false when the file is not open or a write fails.
     bool schreibe(char const* bytes, std::size_t laenge);
 
 private:
-    int deskriptor = -1;
+    RegulaereDatei datei;
 };

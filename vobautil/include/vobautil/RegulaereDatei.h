@@ -6,17 +6,24 @@
 
 #include <cstddef>
 
+#include <sys/types.h>
+
 class RegulaereDatei {
 public:
     // `flags` as for open(2): O_RDONLY, O_WRONLY | O_CREAT, O_APPEND ...; a
-    // created file gets rw-rw-rw- less the umask. Nothing is emptied.
-    RegulaereDatei(char const* pfad, int flags);
+    // created file gets `rechte` less the umask. Nothing is emptied.
+    RegulaereDatei(char const* pfad, int flags, mode_t rechte = 0666);
     RegulaereDatei(RegulaereDatei const&) = delete;
     RegulaereDatei& operator=(RegulaereDatei const&) = delete;
     ~RegulaereDatei();
 
     // False when the path cannot be opened or names no regular file.
     bool istOffen() const;
+    // Whether the open file belongs to the calling user.
+    bool gehoertAufrufer() const;
+    // Waits for the exclusive advisory lock of the file (flock(2)), which
+    // closing releases; false when the file is not open or locking fails.
+    bool sperreExklusiv();
     // The file's length in bytes; -1 when it is not open.
     long long laenge() const;
     // Cuts the file to no bytes; false when that fails.
@@ -26,6 +33,8 @@ public:
     // Reads until `anzahl` bytes or the end of the file; the number read, or
     // -1 when the file is not open or a read fails.
     long long lese(char* puffer, std::size_t anzahl);
+    // Closes the file; it is not open afterwards.
+    void schliesse();
 
 private:
     int deskriptor = -1;
