@@ -69,7 +69,20 @@ void formalerCheck(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The baseline of the whole road: one walk of the same declaration's value
+// iterator, reading each value's text.
+void wertWalk(benchmark::State& state) {
+    voba::data::VobaSteuerFallBase& fall = erklaerung(state.range(0));
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (auto* it = fall.getFeldWerteIterator(); it->isGueltig(); it->next()) laenge += it->getWert().size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(wertWalk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(validateBeispielPlugin)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(formalerCheck)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

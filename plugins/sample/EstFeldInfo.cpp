@@ -4,8 +4,11 @@
 #include "voba/common/Latin9.h"
 #include "voba/data/KennzahlMetaInformation.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace voba::literals;
@@ -54,9 +57,17 @@ constexpr std::array felder = {
     Feld{"0600102", 'U', 3, 8, 9999, false, "", "Spenden und Mitgliedsbeiträge"_latin9},
 };
 
+constexpr std::size_t laengeFeldkennung = 7;
+static_assert(std::all_of(felder.begin(), felder.end(), [](Feld const& feld) {
+    return std::char_traits<char>::length(feld.feldkennung) == laengeFeldkennung;
+}));
+
+// Every id the plug-in knows has seven characters, so a search compares
+// seven bytes of a fixed length, which the compiler does without a call.
 Feld const* findeFeld(voba::VobaString const& feldkennung) {
+    if (feldkennung.size() != laengeFeldkennung) return nullptr;
     for (auto const& feld : felder) {
-        if (feldkennung == feld.feldkennung) return &feld;
+        if (std::memcmp(feldkennung.data(), feld.feldkennung, laengeFeldkennung) == 0) return &feld;
     }
     return nullptr;
 }

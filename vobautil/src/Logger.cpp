@@ -93,10 +93,12 @@ Log4cxx::~Log4cxx() = default;
 
 VobaString const& Log4cxx::getCategory() const { return impl->category; }
 
-bool Log4cxx::isDebugEnabled() const { return impl->logger->isDebugEnabled(); }
-bool Log4cxx::isInfoEnabled() const { return impl->logger->isInfoEnabled(); }
-bool Log4cxx::isWarnEnabled() const { return impl->logger->isWarnEnabled(); }
-bool Log4cxx::isErrorEnabled() const { return impl->logger->isErrorEnabled(); }
+// log4cxx's inline forms first test the threshold that the logger keeps of
+// its effective level, so a level that is off costs no walk of the hierarchy.
+bool Log4cxx::isDebugEnabled() const { return log4cxx::Logger::isDebugEnabledFor(impl->logger); }
+bool Log4cxx::isInfoEnabled() const { return log4cxx::Logger::isInfoEnabledFor(impl->logger); }
+bool Log4cxx::isWarnEnabled() const { return log4cxx::Logger::isWarnEnabledFor(impl->logger); }
+bool Log4cxx::isErrorEnabled() const { return log4cxx::Logger::isErrorEnabledFor(impl->logger); }
 
 void Log4cxx::debug(VobaString const& text) { impl->write(Level::getDebug(), text); }
 void Log4cxx::info(VobaString const& text) { impl->write(Level::getInfo(), text); }

@@ -14,7 +14,19 @@
 
 enum class SpurArt { Methode, Konstruktor, Destruktor };
 
-bool logAktiv(log4cxx::Log4cxx* logger, LogLevel level);
+// Whether the logger is there and writes the level. Inline, so that a
+// trace whose level is off costs a null test and the logger's cached level.
+inline bool logAktiv(log4cxx::Log4cxx* logger, LogLevel level) {
+    if (logger == nullptr) return false;
+    switch (level) {
+        case LogLevel::Debug: return logger->isDebugEnabled();
+        case LogLevel::Info: return logger->isInfoEnabled();
+        case LogLevel::Warn: return logger->isWarnEnabled();
+        case LogLevel::Error: return logger->isErrorEnabled();
+        case LogLevel::Off: return false;
+    }
+    return false;
+}
 
 // Writes one line at the level when the logger is there and writes that
 // level; `LogLevel::Off` writes nothing.
@@ -49,7 +61,10 @@ void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, Name&& name) {
 class LogSpur {
 public:
     LogSpur(log4cxx::Log4cxx* logger, voba::VobaString name, SpurArt art = SpurArt::Methode);
-    LogSpur(log4cxx::Log4cxx* logger, char const* name, SpurArt art = SpurArt::Methode);
+    LogSpur(log4cxx::Log4cxx* logger, char const* name, SpurArt art = SpurArt::Methode)
+        : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), art(art) {
+        if (this->logger != nullptr) beginne(name);
+    }
 
     template <std::invocable Name>
     LogSpur(log4cxx::Log4cxx* logger, Name&& name, SpurArt art = SpurArt::Methode)
@@ -62,9 +77,13 @@ public:
 
     LogSpur(LogSpur const&) = delete;
     LogSpur& operator=(LogSpur const&) = delete;
-    ~LogSpur();
+    ~LogSpur() {
+        if (logger != nullptr) logSpurEnde(logger, art, name);
+    }
 
 private:
+    void beginne(char const* name);
+
     log4cxx::Log4cxx* logger;
     voba::VobaString name;
     SpurArt art;
