@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +25,6 @@ voba::data::VobaSteuerFallBase& erklaerung(std::int64_t anzahl) {
     auto const vorhanden = faelle.find(anzahl);
     if (vorhanden != faelle.end()) return *vorhanden->second;
 
-    // The sample plug-in is loaded at the plug-in library's first use.
-    setenv("VOBA_PLUGIN_DIR", VOBA_BENCH_PLUGIN_DIR, 1);
     voba::data::VobaSteuerFallBase* fall = voba::data::VobaSteuerFallFactory::getFactory()->createSteuerFall(
         voba::data::STEUERFALL_ERKLAERUNG,
         SteuerFallId{SteuerId{"2181508150", "", ""}, voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY")});
