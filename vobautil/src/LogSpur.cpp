@@ -43,11 +43,13 @@ void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, voba::VobaString const& 
 }
 
 LogSpur::LogSpur(log4cxx::Log4cxx* logger, voba::VobaString name, SpurArt art)
-    : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), name(std::move(name)), art(art) {
-    logSpurBeginn(this->logger, art, this->name);
+    : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), art(art) {
+    if (this->logger == nullptr) return;
+    this->name.emplace(std::move(name));
+    logSpurBeginn(this->logger, art, *this->name);
 }
 
 void LogSpur::beginne(char const* name) {
-    this->name = name != nullptr ? name : "";
-    logSpurBeginn(logger, art, this->name);
+    this->name.emplace(name != nullptr ? name : "");
+    logSpurBeginn(logger, art, *this->name);
 }

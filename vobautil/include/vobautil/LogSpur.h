@@ -10,6 +10,7 @@
 #include "vobautil/Logger.h"
 
 #include <concepts>
+#include <optional>
 #include <utility>
 
 enum class SpurArt { Methode, Konstruktor, Destruktor };
@@ -70,21 +71,23 @@ public:
     LogSpur(log4cxx::Log4cxx* logger, Name&& name, SpurArt art = SpurArt::Methode)
         : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), art(art) {
         if (this->logger != nullptr) {
-            this->name = std::forward<Name>(name)();
-            logSpurBeginn(this->logger, art, this->name);
+            this->name.emplace(std::forward<Name>(name)());
+            logSpurBeginn(this->logger, art, *this->name);
         }
     }
 
     LogSpur(LogSpur const&) = delete;
     LogSpur& operator=(LogSpur const&) = delete;
     ~LogSpur() {
-        if (logger != nullptr) logSpurEnde(logger, art, name);
+        if (logger != nullptr) logSpurEnde(logger, art, *name);
     }
 
 private:
     void beginne(char const* name);
 
+    // Null when debug lines were off at the start: then the trace writes nothing.
     log4cxx::Log4cxx* logger;
-    voba::VobaString name;
+    // Made only for a trace that writes, so a trace that is off builds no text.
+    std::optional<voba::VobaString> name;
     SpurArt art;
 };
