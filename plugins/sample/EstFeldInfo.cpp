@@ -87,8 +87,10 @@ std::vector<voba::common::Formular> const& formulare() {
 
 // The metadata of each field as far as they do not depend on the key, in
 // the order of `felder`, made once: the validation asks for them per value.
-std::vector<voba::data::KennzahlMetaInformation> const& metadaten() {
-    static std::vector<voba::data::KennzahlMetaInformation> const alle = [] {
+// They carry the period of the first question, which is as a rule the
+// period of every question.
+std::vector<voba::data::KennzahlMetaInformation> const& metadaten(Veranlagungszeitraum const& zeitraum) {
+    static std::vector<voba::data::KennzahlMetaInformation> const alle = [&zeitraum] {
         std::vector<voba::data::KennzahlMetaInformation> vorlagen(felder.size());
         for (std::size_t i = 0; i < felder.size(); ++i) {
             Feld const& feld = felder[i];
@@ -104,10 +106,19 @@ std::vector<voba::data::KennzahlMetaInformation> const& metadaten() {
             info.setSachbereich(feld.sachbereich);
             info.setUntersachbereich("");
             info.setSonderDruck("");
+            info.setVeranlagungszeitraum(zeitraum);
         }
         return vorlagen;
     }();
     return alle;
+}
+
+// Whether the two periods hold the same values in every field that an
+// assignment copies.
+bool gleicheWerte(Veranlagungszeitraum const& a, Veranlagungszeitraum const& b) {
+    return a.getZeitraumArt() == b.getZeitraumArt() && a.getJahr() == b.getJahr() &&
+           a.getZeitraum() == b.getZeitraum() && a.getTag() == b.getTag() && a.getQuartal() == b.getQuartal() &&
+           a.isUndefiniert() == b.isUndefiniert() && a.getZeitraumText() == b.getZeitraumText();
 }
 
 }  // namespace
@@ -127,8 +138,10 @@ bool EstFeldInfo::getKennzahlMetaInformationen(Unterfallart const&, Veranlagungs
                                                voba::data::KennzahlMetaInformation& info) {
     Feld const* feld = findeFeld(schluessel.Feldkennung);
     if (feld == nullptr) return false;
-    info = metadaten()[static_cast<std::size_t>(feld - felder.data())];
-    info.setVeranlagungszeitraum(zeitraum);
+    voba::data::KennzahlMetaInformation const& vorlage =
+        metadaten(zeitraum)[static_cast<std::size_t>(feld - felder.data())];
+    info = vorlage;
+    if (!gleicheWerte(vorlage.getVeranlagungszeitraum(), zeitraum)) info.setVeranlagungszeitraum(zeitraum);
     info.setLfdNrVordruck(schluessel.lfdNrVordruck);
     info.setZeilenindex(schluessel.mzi);
     return true;

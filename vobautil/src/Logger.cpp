@@ -87,6 +87,7 @@ struct Log4cxx::Impl {
 Log4cxx::Log4cxx(VobaString const& category) : impl(std::make_unique<Impl>()) {
     impl->category = category;
     impl->logger = log4cxx::Logger::getLogger(vobautil::detail::latin9ToUtf8(category));
+    kern = impl->logger;
 }
 
 Log4cxx::~Log4cxx() = default;
@@ -95,10 +96,10 @@ VobaString const& Log4cxx::getCategory() const { return impl->category; }
 
 // log4cxx's inline forms first test the threshold that the logger keeps of
 // its effective level, so a level that is off costs no walk of the hierarchy.
-bool Log4cxx::isDebugEnabled() const { return log4cxx::Logger::isDebugEnabledFor(impl->logger); }
-bool Log4cxx::isInfoEnabled() const { return log4cxx::Logger::isInfoEnabledFor(impl->logger); }
-bool Log4cxx::isWarnEnabled() const { return log4cxx::Logger::isWarnEnabledFor(impl->logger); }
-bool Log4cxx::isErrorEnabled() const { return log4cxx::Logger::isErrorEnabledFor(impl->logger); }
+bool Log4cxx::isDebugEnabled() const { return log4cxx::Logger::isDebugEnabledFor(kern); }
+bool Log4cxx::isInfoEnabled() const { return log4cxx::Logger::isInfoEnabledFor(kern); }
+bool Log4cxx::isWarnEnabled() const { return log4cxx::Logger::isWarnEnabledFor(kern); }
+bool Log4cxx::isErrorEnabled() const { return log4cxx::Logger::isErrorEnabledFor(kern); }
 
 void Log4cxx::debug(VobaString const& text) { impl->write(Level::getDebug(), text); }
 void Log4cxx::info(VobaString const& text) { impl->write(Level::getInfo(), text); }

@@ -13,8 +13,8 @@
 #include "vobautil/FormatCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
-#include <string_view>
 #include <tuple>
 #include <unordered_set>
 #include <vector>
@@ -143,6 +143,12 @@ private:
     std::unordered_set<FeldSchluessel, FeldSchluessel> alle;
 };
 
+// Whether trim with blank, tab, carriage return and line feed leaves nothing
+// of the text: it leaves something exactly when another character is in it.
+bool nurLeerraum(VobaString const& wert) {
+    return std::all_of(wert.begin(), wert.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
 // The first limit of the field's metadata and form that the value breaks; 0 when none.
 std::int32_t metadatenBefund(VobaString const& wert, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
                              voba::data::KennzahlMetaInformation const& info, voba::common::Formular const& formular) {
@@ -156,16 +162,34 @@ std::int32_t metadatenBefund(VobaString const& wert, std::uint32_t lfNrVordruck,
     if (zeilenIndex == 0) return ZEILE_0;
     if (lfNrVordruck == 0 || lfNrVordruck > formular.getMaxLfdNrVordruck()) return VORDRUCK_NUMMER;
     if (wert.empty()) return LEER;
-    // What trim leaves of the text: empty exactly when no other character is in it.
-    if (std::string_view(wert).find_first_not_of(" \t\r\n") == std::string_view::npos) return NUR_LEERZEICHEN;
+    if (nurLeerraum(wert)) return NUR_LEERZEICHEN;
     return 0;
 }
 
+// The answers of isZahlFormat, which depend on the letter alone, each asked
+// once in a walk.
+class ZahlFormate {
+public:
+    bool ist(char format) {
+        std::int8_t& antwort = antworten[static_cast<unsigned char>(format)];
+        if (antwort < 0) antwort = isZahlFormat(format) ? 1 : 0;
+        return antwort == 1;
+    }
+
+private:
+    std::array<std::int8_t, 256> antworten = [] {
+        std::array<std::int8_t, 256> offen{};
+        offen.fill(-1);
+        return offen;
+    }();
+};
+
 // The rules from 2008 on; 0 when the value keeps them.
-std::int32_t zusatzBefund(VobaString const& wert, voba::data::KennzahlMetaInformation const& info) {
+std::int32_t zusatzBefund(VobaString const& wert, voba::data::KennzahlMetaInformation const& info,
+                          ZahlFormate& zahlFormate) {
     if (isVorneHintenBlank(wert)) return BLANK_AM_RAND;
     char const format = info.getFormat().getFormat();
-    if (!isZahlFormat(format)) return 0;
+    if (!zahlFormate.ist(format)) return 0;
     if (isPositivVorz(wert)) return PLUSZEICHEN;
     if (!info.getHatFuehrende0() && isFuehrendeNull(wert, format)) return FUEHRENDE_NULL;
     return 0;
@@ -193,6 +217,7 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
     RegelId const regel(1);
     VobaString const ohneText;
     SchluesselGedaechtnis schluessel;
+    ZahlFormate zahlFormate;
     std::vector<std::int32_t> formatBefunde;
     int ergebnisCode = 0;
     // Each value starts from default metadata and a default form; they are
@@ -242,7 +267,7 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
         VobaString const wert = iterator->getWert();
         std::int32_t wertCode = metadatenBefund(wert, lfNrVordruck, zeilenIndex, info, formular);
         if (zusatzregeln) {
-            std::int32_t const zusatz = zusatzBefund(wert, info);
+            std::int32_t const zusatz = zusatzBefund(wert, info, zahlFormate);
             if (zusatz != 0) wertCode = zusatz;
         }
         if (wertCode != 0) {
