@@ -62,12 +62,25 @@ static_assert(std::all_of(felder.begin(), felder.end(), [](Feld const& feld) {
     return std::char_traits<char>::length(feld.feldkennung) == laengeFeldkennung;
 }));
 
-// Every id the plug-in knows has seven characters, so a search compares
-// seven bytes of a fixed length, which the compiler does without a call.
+// An id of seven characters with its closing NUL as one number of eight bytes.
+std::uint64_t alsZahl(char const* feldkennung) {
+    std::uint64_t zahl;
+    std::memcpy(&zahl, feldkennung, sizeof zahl);
+    return zahl;
+}
+
+// Every id the plug-in knows has seven characters, so a search compares one
+// number of eight bytes (the id and its NUL) with the known ids' numbers.
 Feld const* findeFeld(voba::VobaString const& feldkennung) {
+    static std::array<std::uint64_t, felder.size()> const zahlen = [] {
+        std::array<std::uint64_t, felder.size()> alle{};
+        for (std::size_t i = 0; i < felder.size(); ++i) alle[i] = alsZahl(felder[i].feldkennung);
+        return alle;
+    }();
     if (feldkennung.size() != laengeFeldkennung) return nullptr;
-    for (auto const& feld : felder) {
-        if (std::memcmp(feldkennung.data(), feld.feldkennung, laengeFeldkennung) == 0) return &feld;
+    std::uint64_t const gesucht = alsZahl(feldkennung.c_str());
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        if (zahlen[i] == gesucht) return &felder[i];
     }
     return nullptr;
 }
@@ -87,10 +100,8 @@ std::vector<voba::common::Formular> const& formulare() {
 
 // The metadata of each field as far as they do not depend on the key, in
 // the order of `felder`, made once: the validation asks for them per value.
-// They carry the period of the first question, which is as a rule the
-// period of every question.
-std::vector<voba::data::KennzahlMetaInformation> const& metadaten(Veranlagungszeitraum const& zeitraum) {
-    static std::vector<voba::data::KennzahlMetaInformation> const alle = [&zeitraum] {
+std::vector<voba::data::KennzahlMetaInformation> const& metadaten() {
+    static std::vector<voba::data::KennzahlMetaInformation> const alle = [] {
         std::vector<voba::data::KennzahlMetaInformation> vorlagen(felder.size());
         for (std::size_t i = 0; i < felder.size(); ++i) {
             Feld const& feld = felder[i];
@@ -106,19 +117,10 @@ std::vector<voba::data::KennzahlMetaInformation> const& metadaten(Veranlagungsze
             info.setSachbereich(feld.sachbereich);
             info.setUntersachbereich("");
             info.setSonderDruck("");
-            info.setVeranlagungszeitraum(zeitraum);
         }
         return vorlagen;
     }();
     return alle;
-}
-
-// Whether the two periods hold the same values in every field that an
-// assignment copies.
-bool gleicheWerte(Veranlagungszeitraum const& a, Veranlagungszeitraum const& b) {
-    return a.getZeitraumArt() == b.getZeitraumArt() && a.getJahr() == b.getJahr() &&
-           a.getZeitraum() == b.getZeitraum() && a.getTag() == b.getTag() && a.getQuartal() == b.getQuartal() &&
-           a.isUndefiniert() == b.isUndefiniert() && a.getZeitraumText() == b.getZeitraumText();
 }
 
 }  // namespace
@@ -138,10 +140,8 @@ bool EstFeldInfo::getKennzahlMetaInformationen(Unterfallart const&, Veranlagungs
                                                voba::data::KennzahlMetaInformation& info) {
     Feld const* feld = findeFeld(schluessel.Feldkennung);
     if (feld == nullptr) return false;
-    voba::data::KennzahlMetaInformation const& vorlage =
-        metadaten(zeitraum)[static_cast<std::size_t>(feld - felder.data())];
-    info = vorlage;
-    if (!gleicheWerte(vorlage.getVeranlagungszeitraum(), zeitraum)) info.setVeranlagungszeitraum(zeitraum);
+    info = metadaten()[static_cast<std::size_t>(feld - felder.data())];
+    info.setVeranlagungszeitraum(zeitraum);
     info.setLfdNrVordruck(schluessel.lfdNrVordruck);
     info.setZeilenindex(schluessel.mzi);
     return true;
