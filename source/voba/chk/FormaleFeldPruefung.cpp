@@ -146,7 +146,8 @@ private:
 // Whether trim with blank, tab, carriage return and line feed leaves nothing
 // of the text: it leaves something exactly when another character is in it.
 bool nurLeerraum(VobaString const& wert) {
-    return std::all_of(wert.begin(), wert.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    return std::all_of(wert.begin(), wert.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 // The first limit of the field's metadata and form that the value breaks; 0 when none.

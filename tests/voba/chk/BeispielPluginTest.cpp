@@ -140,7 +140,8 @@ TEST(BeispielPluginFeldInfo, MetadataCarryThePeriodOfEachQuestion) {
             voba::service::getUfaVzDatenService(voba::unterfallarten::EST, fall.zeitraum));
         if (feldInfo == nullptr) continue;  // a period that the plug-in does not serve
         voba::data::KennzahlMetaInformation info;
-        ASSERT_TRUE(feldInfo->getKennzahlMetaInformationen(FeldSchluessel(0, "0600102", 3, 7), info)) << fall.beschreibung;
+        ASSERT_TRUE(feldInfo->getKennzahlMetaInformationen(FeldSchluessel(0, "0600102", 3, 7), info))
+            << fall.beschreibung;
         Veranlagungszeitraum const& erhalten = info.getVeranlagungszeitraum();
         EXPECT_EQ(erhalten.getZeitraumArt(), fall.zeitraum.getZeitraumArt()) << fall.beschreibung;
         EXPECT_EQ(erhalten.getZeitraum(), fall.zeitraum.getZeitraum()) << fall.beschreibung;

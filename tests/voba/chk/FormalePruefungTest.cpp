@@ -450,7 +450,8 @@ TEST(FormalePruefungMitSpeicher, TheStoresWalkMeetsEachFieldOnceWithItsKeysAscen
     voba::test::PruefFall const fall(voba::unterfallarten::GEWSTZERL, 2015);
     for (std::uint32_t runde = 0; runde < 3; ++runde) {
         for (std::size_t i = ids.size(); i-- > 0;) {
-            ASSERT_TRUE(fall->put(FeldSchluessel(3 - runde, ids[i], 4 - runde, 1 + (i + runde) % 3), VobaString("x"), false));
+            FeldSchluessel const schluessel(3 - runde, ids[i], 4 - runde, static_cast<std::uint32_t>(1 + (i + runde) % 3));
+            ASSERT_TRUE(fall->put(schluessel, VobaString("x"), false));
         }
     }
 
