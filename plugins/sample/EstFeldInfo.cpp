@@ -4,8 +4,11 @@
 #include "voba/common/Latin9.h"
 #include "voba/data/KennzahlMetaInformation.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace voba::literals;
@@ -54,9 +57,30 @@ constexpr std::array felder = {
     Feld{"0600102", 'U', 3, 8, 9999, false, "", "Spenden und Mitgliedsbeiträge"_latin9},
 };
 
+constexpr std::size_t laengeFeldkennung = 7;
+static_assert(std::all_of(felder.begin(), felder.end(), [](Feld const& feld) {
+    return std::char_traits<char>::length(feld.feldkennung) == laengeFeldkennung;
+}));
+
+// An id of seven characters with its closing NUL as one number of eight bytes.
+std::uint64_t alsZahl(char const* feldkennung) {
+    std::uint64_t zahl;
+    std::memcpy(&zahl, feldkennung, sizeof zahl);
+    return zahl;
+}
+
+// Every id the plug-in knows has seven characters, so a search compares one
+// number of eight bytes (the id and its NUL) with the known ids' numbers.
 Feld const* findeFeld(voba::VobaString const& feldkennung) {
-    for (auto const& feld : felder) {
-        if (feldkennung == feld.feldkennung) return &feld;
+    static std::array<std::uint64_t, felder.size()> const zahlen = [] {
+        std::array<std::uint64_t, felder.size()> alle{};
+        for (std::size_t i = 0; i < felder.size(); ++i) alle[i] = alsZahl(felder[i].feldkennung);
+        return alle;
+    }();
+    if (feldkennung.size() != laengeFeldkennung) return nullptr;
+    std::uint64_t const gesucht = alsZahl(feldkennung.c_str());
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        if (zahlen[i] == gesucht) return &felder[i];
     }
     return nullptr;
 }
