@@ -11,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,8 +25,6 @@ voba::data::VobaSteuerFallBase& erklaerung(std::int64_t anzahl) {
     auto const vorhanden = faelle.find(anzahl);
     if (vorhanden != faelle.end()) return *vorhanden->second;
 
-    // The sample plug-in is loaded at the plug-in library's first use.
-    setenv("VOBA_PLUGIN_DIR", VOBA_BENCH_PLUGIN_DIR, 1);
     voba::data::VobaSteuerFallBase* fall = voba::data::VobaSteuerFallFactory::getFactory()->createSteuerFall(
         voba::data::STEUERFALL_ERKLAERUNG,
         SteuerFallId{SteuerId{"2181508150", "", ""}, voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY")});
@@ -69,7 +66,20 @@ void formalerCheck(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The baseline of the whole road: one walk of the same declaration's value
+// iterator, reading each value's text.
+void wertWalk(benchmark::State& state) {
+    voba::data::VobaSteuerFallBase& fall = erklaerung(state.range(0));
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (auto* it = fall.getFeldWerteIterator(); it->isGueltig(); it->next()) laenge += it->getWert().size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(wertWalk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(validateBeispielPlugin)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(formalerCheck)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -4,8 +4,11 @@
 #include "voba/common/Latin9.h"
 #include "voba/data/KennzahlMetaInformation.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace voba::literals;
@@ -54,9 +57,17 @@ constexpr std::array felder = {
     Feld{"0600102", 'U', 3, 8, 9999, false, "", "Spenden und Mitgliedsbeiträge"_latin9},
 };
 
+constexpr std::size_t laengeFeldkennung = 7;
+static_assert(std::all_of(felder.begin(), felder.end(), [](Feld const& feld) {
+    return std::char_traits<char>::length(feld.feldkennung) == laengeFeldkennung;
+}));
+
+// Every id the plug-in knows has seven characters, so a search compares
+// seven bytes of a fixed length, which the compiler does without a call.
 Feld const* findeFeld(voba::VobaString const& feldkennung) {
+    if (feldkennung.size() != laengeFeldkennung) return nullptr;
     for (auto const& feld : felder) {
-        if (feldkennung == feld.feldkennung) return &feld;
+        if (std::memcmp(feldkennung.data(), feld.feldkennung, laengeFeldkennung) == 0) return &feld;
     }
     return nullptr;
 }
@@ -76,8 +87,10 @@ std::vector<voba::common::Formular> const& formulare() {
 
 // The metadata of each field as far as they do not depend on the key, in
 // the order of `felder`, made once: the validation asks for them per value.
-std::vector<voba::data::KennzahlMetaInformation> const& metadaten() {
-    static std::vector<voba::data::KennzahlMetaInformation> const alle = [] {
+// They carry the period of the first question, which is as a rule the
+// period of every question.
+std::vector<voba::data::KennzahlMetaInformation> const& metadaten(Veranlagungszeitraum const& zeitraum) {
+    static std::vector<voba::data::KennzahlMetaInformation> const alle = [&zeitraum] {
         std::vector<voba::data::KennzahlMetaInformation> vorlagen(felder.size());
         for (std::size_t i = 0; i < felder.size(); ++i) {
             Feld const& feld = felder[i];
@@ -93,10 +106,19 @@ std::vector<voba::data::KennzahlMetaInformation> const& metadaten() {
             info.setSachbereich(feld.sachbereich);
             info.setUntersachbereich("");
             info.setSonderDruck("");
+            info.setVeranlagungszeitraum(zeitraum);
         }
         return vorlagen;
     }();
     return alle;
+}
+
+// Whether the two periods hold the same values in every field that an
+// assignment copies.
+bool gleicheWerte(Veranlagungszeitraum const& a, Veranlagungszeitraum const& b) {
+    return a.getZeitraumArt() == b.getZeitraumArt() && a.getJahr() == b.getJahr() &&
+           a.getZeitraum() == b.getZeitraum() && a.getTag() == b.getTag() && a.getQuartal() == b.getQuartal() &&
+           a.isUndefiniert() == b.isUndefiniert() && a.getZeitraumText() == b.getZeitraumText();
 }
 
 }  // namespace
@@ -116,8 +138,10 @@ bool EstFeldInfo::getKennzahlMetaInformationen(Unterfallart const&, Veranlagungs
                                                voba::data::KennzahlMetaInformation& info) {
     Feld const* feld = findeFeld(schluessel.Feldkennung);
     if (feld == nullptr) return false;
-    info = metadaten()[static_cast<std::size_t>(feld - felder.data())];
-    info.setVeranlagungszeitraum(zeitraum);
+    voba::data::KennzahlMetaInformation const& vorlage =
+        metadaten(zeitraum)[static_cast<std::size_t>(feld - felder.data())];
+    info = vorlage;
+    if (!gleicheWerte(vorlage.getVeranlagungszeitraum(), zeitraum)) info.setVeranlagungszeitraum(zeitraum);
     info.setLfdNrVordruck(schluessel.lfdNrVordruck);
     info.setZeilenindex(schluessel.mzi);
     return true;

@@ -36,6 +36,24 @@ TEST(LogSpur, BuildsNoTextAndWritesNothingWhenDebugIsOffOrTheLoggerIsNull) {
     EXPECT_TRUE(capture.getZeilen().empty());
 }
 
+TEST(LogSpur, FollowsLevelChangesOfTheCategoriesAboveItsLogger) {
+    log4cxx::Log4cxx* const logger = Logger::getInstance("voba.spur.Stufe.Mitte.Blatt");
+    LogCapture const capture("voba.spur.Stufe", LogLevel::Info);
+    { LogSpur const spur(logger, "aus"); }
+    // A category between the two, first set after the logger below it was made.
+    Logger::setLevel("voba.spur.Stufe.Mitte", LogLevel::Debug);
+    { LogSpur const spur(logger, "an"); }
+    Logger::setLevel("voba.spur.Stufe.Mitte", LogLevel::Warn);
+    { LogSpur const spur(logger, "wieder aus"); }
+    Logger::setLevel("voba.spur.Stufe.Mitte", LogLevel::Debug);
+    logZeile(logger, LogLevel::Debug, "Zeile");
+    Logger::setLevel("voba.spur.Stufe.Mitte", LogLevel::Error);
+    logZeile(logger, LogLevel::Warn, "weg");
+    EXPECT_EQ(capture.getTexte(LogLevel::Debug),
+              (std::vector<VobaString>{"Beginn Methode an", "Ende Methode an", "Zeile"}));
+    EXPECT_TRUE(capture.getTexte(LogLevel::Warn).empty());
+}
+
 TEST(LogZeile, WritesAtTheGivenLevelOnly) {
     log4cxx::Log4cxx* const logger = Logger::getInstance("voba.spur.Zeile");
     LogCapture const capture("voba.spur.Zeile", LogLevel::Warn);

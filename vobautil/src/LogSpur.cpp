@@ -1,17 +1,5 @@
 #include "vobautil/LogSpur.h"
 
-bool logAktiv(log4cxx::Log4cxx* logger, LogLevel level) {
-    if (logger == nullptr) return false;
-    switch (level) {
-        case LogLevel::Debug: return logger->isDebugEnabled();
-        case LogLevel::Info: return logger->isInfoEnabled();
-        case LogLevel::Warn: return logger->isWarnEnabled();
-        case LogLevel::Error: return logger->isErrorEnabled();
-        case LogLevel::Off: return false;
-    }
-    return false;
-}
-
 void logZeile(log4cxx::Log4cxx* logger, LogLevel level, voba::VobaString const& text) {
     if (!logAktiv(logger, level)) return;
     switch (level) {
@@ -55,17 +43,13 @@ void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, voba::VobaString const& 
 }
 
 LogSpur::LogSpur(log4cxx::Log4cxx* logger, voba::VobaString name, SpurArt art)
-    : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), name(std::move(name)), art(art) {
-    logSpurBeginn(this->logger, art, this->name);
-}
-
-LogSpur::LogSpur(log4cxx::Log4cxx* logger, char const* name, SpurArt art)
     : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), art(art) {
     if (this->logger == nullptr) return;
-    this->name = name != nullptr ? name : "";
-    logSpurBeginn(this->logger, art, this->name);
+    this->name.emplace(std::move(name));
+    logSpurBeginn(this->logger, art, *this->name);
 }
 
-LogSpur::~LogSpur() {
-    if (logger != nullptr) logSpurEnde(logger, art, name);
+void LogSpur::beginne(char const* name) {
+    this->name.emplace(name != nullptr ? name : "");
+    logSpurBeginn(logger, art, *this->name);
 }

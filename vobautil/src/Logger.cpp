@@ -89,16 +89,19 @@ struct Log4cxx::Impl {
 Log4cxx::Log4cxx(VobaString const& category) : impl(std::make_unique<Impl>()) {
     impl->category = category;
     impl->logger = log4cxx::Logger::getLogger(vobautil::detail::latin9ToUtf8(category));
+    kern = impl->logger;
 }
 
 Log4cxx::~Log4cxx() = default;
 
 VobaString const& Log4cxx::getCategory() const { return impl->category; }
 
-bool Log4cxx::isDebugEnabled() const { return impl->logger->isDebugEnabled(); }
-bool Log4cxx::isInfoEnabled() const { return impl->logger->isInfoEnabled(); }
-bool Log4cxx::isWarnEnabled() const { return impl->logger->isWarnEnabled(); }
-bool Log4cxx::isErrorEnabled() const { return impl->logger->isErrorEnabled(); }
+// log4cxx's inline forms first test the threshold that the logger keeps of
+// its effective level, so a level that is off costs no walk of the hierarchy.
+bool Log4cxx::isDebugEnabled() const { return log4cxx::Logger::isDebugEnabledFor(kern); }
+bool Log4cxx::isInfoEnabled() const { return log4cxx::Logger::isInfoEnabledFor(kern); }
+bool Log4cxx::isWarnEnabled() const { return log4cxx::Logger::isWarnEnabledFor(kern); }
+bool Log4cxx::isErrorEnabled() const { return log4cxx::Logger::isErrorEnabledFor(kern); }
 
 void Log4cxx::debug(VobaString const& text) { impl->write(Level::getDebug(), text); }
 void Log4cxx::info(VobaString const& text) { impl->write(Level::getInfo(), text); }

@@ -5,14 +5,17 @@
 #include "voba/chk/VobaMasterValidierungsLog.h"
 #include "voba/common/Formular.h"
 #include "voba/common/Latin9.h"
+#include "voba/common/VobaHash.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/data/KennzahlMetaInformation.h"
 #include "voba/data/VobaSteuerFallBase.h"
 #include "voba/service/VobaUfaVzDatenService.h"
 #include "vobautil/FormatCheck.h"
-#include "vobautil/StringUtil.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -57,6 +60,95 @@ constexpr std::int32_t BLANK_AM_RAND = 10091;
 constexpr std::int32_t PLUSZEICHEN = 10093;
 constexpr std::int32_t FUEHRENDE_NULL = 10092;
 
+// The keys met so far in the walk, to find a key met twice. The store's own
+// walk meets each field once and the keys of a field in ascending order of
+// USB number, form and row, so a key that comes after the last key of its
+// field in that order is new: it is only noted, without hashing. A walk that
+// leaves this order (a field met again, or a key not after the one before,
+// as another iterator may hand them) moves every key noted so far into a
+// hash set, which decides exactly from then on.
+class SchluesselGedaechtnis {
+public:
+    // True when an equal key was met before; the key counts as met from now on.
+    bool schonGesehen(FeldSchluessel const& schluessel) {
+        if (geordnet) {
+            Stelle const stelle{normalisiert(schluessel.usb), schluessel.lfdNrVordruck, schluessel.mzi};
+            bool const imLauf = !laeufe.empty() && schluessel.Feldkennung == laeufe.back().feldkennung;
+            if (imLauf ? letzte < stelle : feldkennungen.insert(schluessel.Feldkennung).second) {
+                if (!imLauf) laeufe.push_back({schluessel.Feldkennung, anzahl});
+                merke(stelle);
+                return false;
+            }
+            ungeordnet();
+        }
+        return !alle.insert(schluessel).second;
+    }
+
+private:
+    // USB number, form and row of a key, the USB number 0xFFFFFFFF read as 0
+    // as key equality reads it.
+    struct Stelle {
+        std::uint32_t usb;
+        std::uint32_t lfdNrVordruck;
+        std::uint32_t zeilenIndex;
+        bool operator<(Stelle const& andere) const {
+            return std::tie(usb, lfdNrVordruck, zeilenIndex) <
+                   std::tie(andere.usb, andere.lfdNrVordruck, andere.zeilenIndex);
+        }
+    };
+    // The keys of one field met one after the other, from number `anfang` on.
+    struct Lauf {
+        VobaString feldkennung;
+        std::size_t anfang;
+    };
+    // The noted places lie in blocks of fixed size, so that noting one never
+    // moves those before.
+    static constexpr std::size_t blockGroesse = 4096;
+
+    static std::uint32_t normalisiert(std::uint32_t usb) { return usb == FeldSchluessel::OHNE_USB ? 0 : usb; }
+
+    void merke(Stelle const& stelle) {
+        if (anzahl % blockGroesse == 0) {
+            bloecke.emplace_back();
+            bloecke.back().reserve(blockGroesse);
+        }
+        bloecke.back().push_back(stelle);
+        letzte = stelle;
+        ++anzahl;
+    }
+
+    Stelle const& stelleNr(std::size_t nummer) const { return bloecke[nummer / blockGroesse][nummer % blockGroesse]; }
+
+    void ungeordnet() {
+        geordnet = false;
+        alle.reserve(std::max(anfangsGroesseSchluessel, anzahl + 1));
+        for (std::size_t lauf = 0; lauf < laeufe.size(); ++lauf) {
+            std::size_t const ende = lauf + 1 < laeufe.size() ? laeufe[lauf + 1].anfang : anzahl;
+            for (std::size_t nummer = laeufe[lauf].anfang; nummer < ende; ++nummer) {
+                Stelle const& stelle = stelleNr(nummer);
+                alle.emplace(stelle.usb, laeufe[lauf].feldkennung, stelle.lfdNrVordruck, stelle.zeilenIndex);
+            }
+        }
+        bloecke.clear();
+        laeufe.clear();
+        feldkennungen.clear();
+    }
+
+    bool geordnet = true;
+    std::vector<std::vector<Stelle>> bloecke;
+    std::size_t anzahl = 0;
+    Stelle letzte{};
+    std::vector<Lauf> laeufe;
+    std::unordered_set<VobaString, voba::common::hash<VobaString>> feldkennungen;
+    std::unordered_set<FeldSchluessel, FeldSchluessel> alle;
+};
+
+// Whether trim with blank, tab, carriage return and line feed leaves nothing
+// of the text: it leaves something exactly when another character is in it.
+bool nurLeerraum(VobaString const& wert) {
+    return std::all_of(wert.begin(), wert.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
 // The first limit of the field's metadata and form that the value breaks; 0 when none.
 std::int32_t metadatenBefund(VobaString const& wert, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
                              voba::data::KennzahlMetaInformation const& info, voba::common::Formular const& formular) {
@@ -70,15 +162,34 @@ std::int32_t metadatenBefund(VobaString const& wert, std::uint32_t lfNrVordruck,
     if (zeilenIndex == 0) return ZEILE_0;
     if (lfNrVordruck == 0 || lfNrVordruck > formular.getMaxLfdNrVordruck()) return VORDRUCK_NUMMER;
     if (wert.empty()) return LEER;
-    if (trim(wert, " \t\r\n").empty()) return NUR_LEERZEICHEN;
+    if (nurLeerraum(wert)) return NUR_LEERZEICHEN;
     return 0;
 }
 
+// The answers of isZahlFormat, which depend on the letter alone, each asked
+// once in a walk.
+class ZahlFormate {
+public:
+    bool ist(char format) {
+        std::int8_t& antwort = antworten[static_cast<unsigned char>(format)];
+        if (antwort < 0) antwort = isZahlFormat(format) ? 1 : 0;
+        return antwort == 1;
+    }
+
+private:
+    std::array<std::int8_t, 256> antworten = [] {
+        std::array<std::int8_t, 256> offen{};
+        offen.fill(-1);
+        return offen;
+    }();
+};
+
 // The rules from 2008 on; 0 when the value keeps them.
-std::int32_t zusatzBefund(VobaString const& wert, voba::data::KennzahlMetaInformation const& info) {
+std::int32_t zusatzBefund(VobaString const& wert, voba::data::KennzahlMetaInformation const& info,
+                          ZahlFormate& zahlFormate) {
     if (isVorneHintenBlank(wert)) return BLANK_AM_RAND;
     char const format = info.getFormat().getFormat();
-    if (!isZahlFormat(format)) return 0;
+    if (!zahlFormate.ist(format)) return 0;
     if (isPositivVorz(wert)) return PLUSZEICHEN;
     if (!info.getHatFuehrende0() && isFuehrendeNull(wert, format)) return FUEHRENDE_NULL;
     return 0;
@@ -105,8 +216,8 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
     VobaString const& zeitraumTextDesFalls = fall.getSteuerFallId().veranlagungszeitraum.getZeitraumText();
     RegelId const regel(1);
     VobaString const ohneText;
-    std::unordered_set<FeldSchluessel, FeldSchluessel> schluessel;
-    schluessel.reserve(anfangsGroesseSchluessel);
+    SchluesselGedaechtnis schluessel;
+    ZahlFormate zahlFormate;
     std::vector<std::int32_t> formatBefunde;
     int ergebnisCode = 0;
     // Each value starts from default metadata and a default form; they are
@@ -127,7 +238,7 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
         };
 
         // A key met before in this walk.
-        if (!schluessel.insert(iterator->getFeldSchluessel()).second) {
+        if (schluessel.schonGesehen(iterator->getFeldSchluessel())) {
             benutzerLog(logger, VobaString(feldkennungText) + feldkennung + doppelt);
             befund(DOPPELT);
             ergebnisCode = 1;
@@ -156,7 +267,7 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
         VobaString const wert = iterator->getWert();
         std::int32_t wertCode = metadatenBefund(wert, lfNrVordruck, zeilenIndex, info, formular);
         if (zusatzregeln) {
-            std::int32_t const zusatz = zusatzBefund(wert, info);
+            std::int32_t const zusatz = zusatzBefund(wert, info, zahlFormate);
             if (zusatz != 0) wertCode = zusatz;
         }
         if (wertCode != 0) {

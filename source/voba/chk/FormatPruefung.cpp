@@ -30,6 +30,16 @@ constexpr std::array wahrheitsPruefungen = {
     WahrheitsPruefung{'A', isFormatA, 10300},     WahrheitsPruefung{'I', isFormatI, 10350},
 };
 
+// The place of each letter's test in `wahrheitsPruefungen`, -1 for a letter without one.
+constexpr auto wahrheitsPruefungNr = [] {
+    std::array<std::int8_t, 256> nummern{};
+    nummern.fill(-1);
+    for (std::size_t i = 0; i < wahrheitsPruefungen.size(); ++i) {
+        nummern[static_cast<unsigned char>(wahrheitsPruefungen[i].format)] = static_cast<std::int8_t>(i);
+    }
+    return nummern;
+}();
+
 // A code of a date check and its finding; 0 is no finding.
 struct Zuordnung {
     std::int32_t code;
@@ -103,8 +113,8 @@ void uebernimm(std::vector<std::int32_t> const& codes, std::array<Zuordnung, N> 
 
 void pruefeFormat(char format, FormatPruefungsDaten const& daten, std::vector<std::int32_t>& befunde) {
     befunde.clear();
-    for (auto const& pruefung : wahrheitsPruefungen) {
-        if (pruefung.format != format) continue;
+    if (std::int8_t const nummer = wahrheitsPruefungNr[static_cast<unsigned char>(format)]; nummer >= 0) {
+        WahrheitsPruefung const& pruefung = wahrheitsPruefungen[static_cast<std::size_t>(nummer)];
         if (!pruefung.test(daten.wert)) befunde.push_back(pruefung.befund);
         return;
     }

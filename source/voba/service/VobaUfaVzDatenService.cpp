@@ -46,7 +46,8 @@ VobaUfaVzDatenService::VobaUfaVzDatenService(Unterfallart const& unterfallart, V
     : logger(beginneKonstruktion()),
       unterfallart(unterfallart),
       veranlagungszeitraum(zeitraum),
-      feldInfoService(erweiterung) {
+      feldInfoService(erweiterung),
+      feldInfo(feldInfoService.get()) {
     logSpurEnde(logger, SpurArt::Konstruktor, klasse);
 }
 
@@ -67,29 +68,25 @@ bool VobaUfaVzDatenService::getFinanzamt(std::int32_t const& nummer, voba::commo
 
 bool VobaUfaVzDatenService::getFormat(VobaString const& feldkennung, FeldFormat& format) {
     LogSpur const spur(logger, "getFormat");
-    FeldInfoDatenService* service = feldInfoService.get();
-    return service != nullptr && service->getFormat(unterfallart, veranlagungszeitraum, feldkennung, format);
+    return feldInfo != nullptr && feldInfo->getFormat(unterfallart, veranlagungszeitraum, feldkennung, format);
 }
 
 bool VobaUfaVzDatenService::getFormularZuFeldkennung(VobaString const& feldkennung,
                                                      voba::common::Formular& formular) {
     LogSpur const spur(logger, "getFormularZuFeldkennung");
-    FeldInfoDatenService* service = feldInfoService.get();
-    return service != nullptr &&
-           service->getFormularZuFeldkennung(unterfallart, veranlagungszeitraum, feldkennung, formular);
+    return feldInfo != nullptr &&
+           feldInfo->getFormularZuFeldkennung(unterfallart, veranlagungszeitraum, feldkennung, formular);
 }
 
 std::list<voba::common::Formular> VobaUfaVzDatenService::getFormularReihenfolge() {
     LogSpur const spur(logger, "getFormularReihenfolge");
-    FeldInfoDatenService* service = feldInfoService.get();
-    if (service == nullptr) return {};
-    return service->getFormularReihenfolge(unterfallart, veranlagungszeitraum);
+    if (feldInfo == nullptr) return {};
+    return feldInfo->getFormularReihenfolge(unterfallart, veranlagungszeitraum);
 }
 
 bool VobaUfaVzDatenService::existertFeldkennung(VobaString const& feldkennung) {
     LogSpur const spur(logger, "existertFeldkennung");
-    FeldInfoDatenService* service = feldInfoService.get();
-    return service != nullptr && service->existertFeldkennung(unterfallart, veranlagungszeitraum, feldkennung);
+    return feldInfo != nullptr && feldInfo->existertFeldkennung(unterfallart, veranlagungszeitraum, feldkennung);
 }
 
 bool VobaUfaVzDatenService::getPrintXML(VobaString& printXml) {
@@ -108,9 +105,8 @@ bool VobaUfaVzDatenService::getKennzahlMetaInformationen(VobaString const& feldk
 bool VobaUfaVzDatenService::getKennzahlMetaInformationen(FeldSchluessel const& schluessel,
                                                          voba::data::KennzahlMetaInformation& info) {
     LogSpur const spur(logger, "getKennzahlMetaInformationen");
-    FeldInfoDatenService* service = feldInfoService.get();
-    return service != nullptr &&
-           service->getKennzahlMetaInformationen(unterfallart, veranlagungszeitraum, schluessel, info);
+    return feldInfo != nullptr &&
+           feldInfo->getKennzahlMetaInformationen(unterfallart, veranlagungszeitraum, schluessel, info);
 }
 
 VobaUfaVzDatenService* getUfaVzDatenService(Unterfallart const& unterfallart, Veranlagungszeitraum const& zeitraum) {

@@ -74,6 +74,9 @@ private:
     Veranlagungszeitraum veranlagungszeitraum;
     // The extension's service, with the extension it goes back to.
     GeliehenerService<FeldInfoDatenService> feldInfoService;
+    // The same service seen as field information once, not at every question;
+    // null when none was lent or it is none.
+    FeldInfoDatenService* const feldInfo;
 };
 
 // What VobaUfaVzDatenService::create returns for the pair.

@@ -6,7 +6,9 @@
 #include "voba/common/Latin9.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/data/VobaSteuerFallFactory.h"
+#include "voba/data/KennzahlMetaInformation.h"
 #include "voba/service/VobaServiceFactory.h"
+#include "voba/service/VobaUfaVzDatenService.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +123,31 @@ TEST_F(BeispielPlugin, TheTaxOfficeMustBeKnownToTheMasterData) {
     EXPECT_EQ(befunde(), (std::vector<std::pair<std::int32_t, VobaString>>{
                              {2004, PruefErgebnisImpl::getPlatzhalterSchluessel().toString() +
                                         " Das Finanzamt ist unbekannt."}}));
+}
+
+TEST(BeispielPluginFeldInfo, MetadataCarryThePeriodOfEachQuestion) {
+    struct Fall {
+        char const* beschreibung;
+        Veranlagungszeitraum zeitraum;
+    };
+    Fall const faelle[] = {
+        {"the year", Veranlagungszeitraum(2024, "YYYY")},
+        {"a month of the year", Veranlagungszeitraum(VobaString("202405"), "YYYYMM")},
+        {"the year again", Veranlagungszeitraum(2024, "YYYY")},
+    };
+    for (Fall const& fall : faelle) {
+        std::unique_ptr<voba::service::VobaUfaVzDatenService> const feldInfo(
+            voba::service::getUfaVzDatenService(voba::unterfallarten::EST, fall.zeitraum));
+        if (feldInfo == nullptr) continue;  // a period that the plug-in does not serve
+        voba::data::KennzahlMetaInformation info;
+        ASSERT_TRUE(feldInfo->getKennzahlMetaInformationen(FeldSchluessel(0, "0600102", 3, 7), info)) << fall.beschreibung;
+        Veranlagungszeitraum const& erhalten = info.getVeranlagungszeitraum();
+        EXPECT_EQ(erhalten.getZeitraumArt(), fall.zeitraum.getZeitraumArt()) << fall.beschreibung;
+        EXPECT_EQ(erhalten.getZeitraum(), fall.zeitraum.getZeitraum()) << fall.beschreibung;
+        EXPECT_EQ(erhalten.getZeitraumText(), fall.zeitraum.getZeitraumText()) << fall.beschreibung;
+        EXPECT_EQ(erhalten.isUndefiniert(), fall.zeitraum.isUndefiniert()) << fall.beschreibung;
+        EXPECT_EQ(info.getLfdNrVordruck(), 3U);
+        EXPECT_EQ(info.getZeilenindex(), 7U);
+        EXPECT_EQ(info.getMaxLaenge(), 8);
+    }
 }

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using voba::VobaString;
@@ -348,6 +350,58 @@ TEST_F(FormalePruefung, AKeyMetTwiceIsReportedAndCheckedOnceMore) {
         "VobaMasterValidierungsService: Formale Prüfung: Feldkennung 0100001 ist doppelt vorhanden"_latin9));
 }
 
+TEST_F(FormalePruefung, KeysMetTwiceAreFoundWhateverTheOrderOfTheWalk) {
+    struct Fall {
+        char const* beschreibung;
+        std::vector<FeldSchluessel> schluessel;
+        std::vector<char const*> doppelt;
+    };
+    auto const s = [](char const* id, std::uint32_t usb, std::uint32_t lfNr, std::uint32_t zeile) {
+        return FeldSchluessel(usb, id, lfNr, zeile);
+    };
+    Fall const faelle[] = {
+        {"each field once, its keys ascending",
+         {s("0100001", 0, 1, 1), s("0100001", 0, 1, 2), s("0100001", 0, 2, 1), s("0100008", 0, 1, 1)},
+         {}},
+        {"a key right after itself", {s("0100001", 0, 1, 1), s("0100001", 0, 1, 1)}, {"0100001/0.1.1"}},
+        {"a key of the field before the last one",
+         {s("0100001", 0, 1, 1), s("0100001", 0, 1, 2), s("0100001", 0, 1, 1)},
+         {"0100001/0.1.1"}},
+        {"the keys of a field descending", {s("0100001", 0, 1, 3), s("0100001", 0, 1, 2), s("0100001", 0, 1, 1)}, {}},
+        {"a field met again with a key of its first visit",
+         {s("0100001", 0, 1, 1), s("0100001", 0, 1, 2), s("0100008", 0, 1, 1), s("0100001", 0, 1, 2)},
+         {"0100001/0.1.2"}},
+        {"a field met again with new keys only",
+         {s("0100001", 0, 1, 1), s("0100008", 0, 1, 1), s("0100001", 0, 1, 2)},
+         {}},
+        {"a key of the first field long after the order broke",
+         {s("0100008", 0, 1, 1), s("0100001", 0, 1, 2), s("0100001", 0, 1, 1), s("0200001", 1, 1, 1),
+          s("0100008", 0, 1, 1)},
+         {"0100008/0.1.1"}},
+        {"USB numbers before forms",
+         {s("0200001", 1, 1, 2), s("0200001", 2, 1, 1), s("0200001", 1, 2, 1), s("0200001", 2, 1, 1)},
+         {"0200001/2.1.1"}},
+        {"USB all bits set met after USB 0 in another visit of the field",
+         {s("0100001", 0, 1, 1), s("0100008", 0, 1, 1), s("0100001", ALLE, 1, 1)},
+         {"0100001/4294967295.1.1"}},
+        {"the same places in two fields", {s("0100001", 0, 1, 1), s("0100008", 0, 1, 1)}, {}},
+    };
+    for (Fall const& fall : faelle) {
+        SkriptFall wertFall{SteuerFallId{SteuerId{"2181508150", "", ""}, voba::unterfallarten::GEWST, jahr(2015)}};
+        setzeGutenKopf(wertFall);
+        for (FeldSchluessel const& schluessel : fall.schluessel) wertFall.werte.push_back({schluessel, "a"});
+        PruefErgebnisImpl wertErgebnis(wertFall);
+        EXPECT_EQ(service.doFormalenCheck(wertFall, voba::unterfallarten::GEWST, jahr(2015), wertErgebnis),
+                  fall.doppelt.empty() ? 0 : 1)
+            << fall.beschreibung;
+        std::vector<VobaString> gefunden;
+        for (Befund const& befund : befunde(wertErgebnis)) {
+            if (befund.id == 9980) gefunden.push_back(befund.schluessel);
+        }
+        EXPECT_EQ(gefunden, std::vector<VobaString>(fall.doppelt.begin(), fall.doppelt.end())) << fall.beschreibung;
+    }
+}
+
 TEST_F(FormalePruefung, AnUnknownFieldIsLoggedWithItsId) {
     fall.werte = {{FeldSchluessel(0, "0999999", 1, 1), "a"}};
     LogCapture const log(kategorie, LogLevel::Info);
@@ -377,4 +431,49 @@ TEST(FormalePruefungMitSpeicher, TheWalkReadsTheValuesOfARealDeclaration) {
     auto alle = befunde(ergebnis);
     std::sort(alle.begin(), alle.end(), [](Befund const& a, Befund const& b) { return a.id < b.id; });
     EXPECT_EQ(alle, (std::vector<Befund>{{9930, "0300004/0.1.1"}, {9981, "0100008/0.4.1"}}));
+}
+
+// The test for keys met twice compares each key of the store's walk with the
+// one before: the walk meets each field once and the keys of a field in
+// ascending order of USB number, form and row, also when the values were put
+// in another order and the store's field map has grown.
+TEST(FormalePruefungMitSpeicher, TheStoresWalkMeetsEachFieldOnceWithItsKeysAscending) {
+    PruefFeldInfoAngebot info{voba::unterfallarten::GEWSTZERL, 2015};
+    fuelle(info.feldInfo);
+    std::vector<VobaString> ids;
+    for (int i = 0; i < 300; ++i) {
+        std::string id = std::to_string(5000000 + i * 7);
+        id.insert(0, 7 - id.size(), '0');
+        ids.emplace_back(id);
+        info.feldInfo.felder[ids.back()] = {.format = 'A', .maxUSB = 3};
+    }
+    voba::test::PruefFall const fall(voba::unterfallarten::GEWSTZERL, 2015);
+    for (std::uint32_t runde = 0; runde < 3; ++runde) {
+        for (std::size_t i = ids.size(); i-- > 0;) {
+            ASSERT_TRUE(fall->put(FeldSchluessel(3 - runde, ids[i], 4 - runde, 1 + (i + runde) % 3), VobaString("x"), false));
+        }
+    }
+
+    std::vector<VobaString> felder;
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> stellen;
+    std::size_t werte = 0;
+    for (auto* it = fall->getFeldWerteIterator(); it->isGueltig(); it->next(), ++werte) {
+        FeldSchluessel const schluessel = it->getFeldSchluessel();
+        auto const stelle = std::tuple(schluessel.usb, schluessel.lfdNrVordruck, schluessel.mzi);
+        if (felder.empty() || felder.back() != schluessel.Feldkennung) {
+            felder.push_back(schluessel.Feldkennung);
+        } else {
+            EXPECT_LT(stellen.back(), stelle) << schluessel.toString();
+        }
+        stellen.push_back(stelle);
+    }
+    EXPECT_EQ(werte, 3 * ids.size());
+    EXPECT_EQ(felder.size(), ids.size());
+    std::sort(felder.begin(), felder.end());
+    EXPECT_EQ(std::adjacent_find(felder.begin(), felder.end()), felder.end());
+
+    PruefErgebnisImpl ergebnis(*fall);
+    voba::service::VobaMasterValidierungsServiceImpl service;
+    EXPECT_EQ(service.doFormalenCheck(*fall, voba::unterfallarten::GEWSTZERL, jahr(2015), ergebnis), 0);
+    EXPECT_TRUE(ergebnis.getEintraege().empty());
 }

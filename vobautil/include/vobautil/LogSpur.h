@@ -10,11 +10,24 @@
 #include "vobautil/Logger.h"
 
 #include <concepts>
+#include <optional>
 #include <utility>
 
 enum class SpurArt { Methode, Konstruktor, Destruktor };
 
-bool logAktiv(log4cxx::Log4cxx* logger, LogLevel level);
+// Whether the logger is there and writes the level. Inline, so that a
+// trace whose level is off costs a null test and the logger's cached level.
+inline bool logAktiv(log4cxx::Log4cxx* logger, LogLevel level) {
+    if (logger == nullptr) return false;
+    switch (level) {
+        case LogLevel::Debug: return logger->isDebugEnabled();
+        case LogLevel::Info: return logger->isInfoEnabled();
+        case LogLevel::Warn: return logger->isWarnEnabled();
+        case LogLevel::Error: return logger->isErrorEnabled();
+        case LogLevel::Off: return false;
+    }
+    return false;
+}
 
 // Writes one line at the level when the logger is there and writes that
 // level; `LogLevel::Off` writes nothing.
@@ -49,23 +62,32 @@ void logSpurEnde(log4cxx::Log4cxx* logger, SpurArt art, Name&& name) {
 class LogSpur {
 public:
     LogSpur(log4cxx::Log4cxx* logger, voba::VobaString name, SpurArt art = SpurArt::Methode);
-    LogSpur(log4cxx::Log4cxx* logger, char const* name, SpurArt art = SpurArt::Methode);
+    LogSpur(log4cxx::Log4cxx* logger, char const* name, SpurArt art = SpurArt::Methode)
+        : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), art(art) {
+        if (this->logger != nullptr) beginne(name);
+    }
 
     template <std::invocable Name>
     LogSpur(log4cxx::Log4cxx* logger, Name&& name, SpurArt art = SpurArt::Methode)
         : logger(logAktiv(logger, LogLevel::Debug) ? logger : nullptr), art(art) {
         if (this->logger != nullptr) {
-            this->name = std::forward<Name>(name)();
-            logSpurBeginn(this->logger, art, this->name);
+            this->name.emplace(std::forward<Name>(name)());
+            logSpurBeginn(this->logger, art, *this->name);
         }
     }
 
     LogSpur(LogSpur const&) = delete;
     LogSpur& operator=(LogSpur const&) = delete;
-    ~LogSpur();
+    ~LogSpur() {
+        if (logger != nullptr) logSpurEnde(logger, art, *name);
+    }
 
 private:
+    void beginne(char const* name);
+
+    // Null when debug lines were off at the start: then the trace writes nothing.
     log4cxx::Log4cxx* logger;
-    voba::VobaString name;
+    // Made only for a trace that writes, so a trace that is off builds no text.
+    std::optional<voba::VobaString> name;
     SpurArt art;
 };

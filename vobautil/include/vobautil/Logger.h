@@ -18,6 +18,8 @@ enum class LogLevel { Debug, Info, Warn, Error, Off };
 
 namespace log4cxx {
 
+class Logger;
+
 class Log4cxx {
 public:
     explicit Log4cxx(voba::VobaString const& category);
@@ -55,6 +57,9 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl;
+    // log4cxx's logger of the category, held here as well so that a level
+    // test reaches its kept threshold without going through `impl`.
+    std::shared_ptr<Logger> kern;
 };
 
 }  // namespace log4cxx
