@@ -47,27 +47,6 @@ std::pair<std::uint32_t, std::uint32_t> FeldWerteUSBInfo::nextDaten(std::uint32_
     return {lfNrVordruck, zeilenIndex};
 }
 
-FeldWerteDatenInfo const* FeldWerteUSBInfo::naechsterWert(std::uint32_t& lfNrVordruck, std::uint32_t& zeilenIndex,
-                                                          FeldWerteVordruckInfo const*& vordruck) const {
-    if (vordruck != nullptr) {
-        if (FeldWerteDatenInfo const* const slot = vordruck->naechsterWert(zeilenIndex)) return slot;
-    }
-    if (lfNrVordruck == JEDE) return nullptr;
-    std::uint32_t nummer = lfNrVordruck + 1;
-    for (FeldWerteVordruckInfo const* info = vordruckInfos.ab(nummer); info != nullptr;
-         info = vordruckInfos.ab(++nummer)) {
-        std::uint32_t zeile = 0;
-        if (FeldWerteDatenInfo const* const slot = info->naechsterWert(zeile)) {
-            lfNrVordruck = nummer;
-            zeilenIndex = zeile;
-            vordruck = info;
-            return slot;
-        }
-        if (nummer == JEDE) break;
-    }
-    return nullptr;
-}
-
 bool FeldWerteUSBInfo::hatDaten() const {
     if (!hatDatenFlag) hatDatenFlag = nextDaten(0, 0).first != 0;
     return hatDatenFlag;

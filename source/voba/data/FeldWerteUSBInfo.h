@@ -28,7 +28,25 @@ public:
     // none, or the instance has no node): the slot of the next value, null
     // when none; instance, row and form node then name its place.
     FeldWerteDatenInfo const* naechsterWert(std::uint32_t& lfNrVordruck, std::uint32_t& zeilenIndex,
-                                            FeldWerteVordruckInfo const*& vordruck) const;
+                                            FeldWerteVordruckInfo const*& vordruck) const {
+        if (vordruck != nullptr) {
+            if (FeldWerteDatenInfo const* const slot = vordruck->naechsterWert(zeilenIndex)) return slot;
+        }
+        if (lfNrVordruck == UINT32_MAX) return nullptr;
+        std::uint32_t nummer = lfNrVordruck + 1;
+        for (FeldWerteVordruckInfo const* info = vordruckInfos.ab(nummer); info != nullptr;
+             info = vordruckInfos.ab(++nummer)) {
+            std::uint32_t zeile = 0;
+            if (FeldWerteDatenInfo const* const slot = info->naechsterWert(zeile)) {
+                lfNrVordruck = nummer;
+                zeilenIndex = zeile;
+                vordruck = info;
+                return slot;
+            }
+            if (nummer == UINT32_MAX) break;
+        }
+        return nullptr;
+    }
     // The form node of the instance, or null.
     FeldWerteVordruckInfo const* getVordruck(std::uint32_t lfNrVordruck) const {
         return vordruckInfos.finde(lfNrVordruck);

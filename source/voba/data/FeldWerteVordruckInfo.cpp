@@ -25,19 +25,6 @@ std::uint32_t FeldWerteVordruckInfo::nextDaten(std::uint32_t zeilenIndex) const 
     return naechsterWert(zeilenIndex) != nullptr ? zeilenIndex : 0;
 }
 
-FeldWerteDatenInfo const* FeldWerteVordruckInfo::naechsterWert(std::uint32_t& zeilenIndex) const {
-    if (zeilenIndex == JEDE) return nullptr;
-    std::uint32_t zeile = zeilenIndex + 1;
-    for (FeldWerteDatenInfo const* info = datenInfos.ab(zeile); info != nullptr; info = datenInfos.ab(++zeile)) {
-        if (info->getWert() != nullptr) {
-            zeilenIndex = zeile;
-            return info;
-        }
-        if (zeile == JEDE) break;
-    }
-    return nullptr;
-}
-
 std::uint32_t FeldWerteVordruckInfo::getMaxZeilenIndex(std::uint32_t m) const {
     std::uint32_t zeile = JEDE;
     for (FeldWerteDatenInfo const* info = datenInfos.bis(zeile); info != nullptr && zeile > m;

@@ -22,7 +22,19 @@ public:
     // The smallest row above `zeilenIndex` whose slot holds a text; 0 when none.
     std::uint32_t nextDaten(std::uint32_t zeilenIndex) const;
     // The slot of that row, which `zeilenIndex` then holds; null when none.
-    FeldWerteDatenInfo const* naechsterWert(std::uint32_t& zeilenIndex) const;
+    // Inline, as the walk takes this step for every value.
+    FeldWerteDatenInfo const* naechsterWert(std::uint32_t& zeilenIndex) const {
+        if (zeilenIndex == UINT32_MAX) return nullptr;
+        std::uint32_t zeile = zeilenIndex + 1;
+        for (FeldWerteDatenInfo const* info = datenInfos.ab(zeile); info != nullptr; info = datenInfos.ab(++zeile)) {
+            if (info->getWert() != nullptr) {
+                zeilenIndex = zeile;
+                return info;
+            }
+            if (zeile == UINT32_MAX) break;
+        }
+        return nullptr;
+    }
     // The highest row above `m` whose slot holds a text, else `m`.
     std::uint32_t getMaxZeilenIndex(std::uint32_t m) const;
 
