@@ -234,12 +234,13 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
         std::uint32_t const usb = iterator->getUSB();
         std::uint32_t const lfNrVordruck = iterator->getLfNrVordruck();
         std::uint32_t const zeilenIndex = iterator->getZeilenIndex();
+        FeldSchluessel const feldSchluessel = iterator->getFeldSchluessel();
         auto const befund = [&](std::int32_t id) {
             ergebnis.addFehler(regel, PruefErgebnisId(id), usb, feldkennung, lfNrVordruck, zeilenIndex, ohneText);
         };
 
         // A key met before in this walk.
-        if (schluessel.schonGesehen(iterator->getFeldSchluessel())) {
+        if (schluessel.schonGesehen(feldSchluessel)) {
             benutzerLog(logger, VobaString(feldkennungText) + feldkennung + doppelt);
             befund(DOPPELT);
             ergebnisCode = 1;
@@ -247,7 +248,7 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
 
         // A field the field information does not hold ends the value's checks.
         info = leereInfo;
-        if (!feldInfo->getKennzahlMetaInformationen(iterator->getFeldSchluessel(), info) ||
+        if (!feldInfo->getKennzahlMetaInformationen(feldSchluessel, info) ||
             !feldInfo->existertFeldkennung(feldkennung) || feldkennung.size() != laengeFeldkennung) {
             benutzerLog(logger, VobaString(feldkennungText) + feldkennung + nichtUnterstuetzt);
             befund(UNBEKANNT);

@@ -76,17 +76,6 @@ Veranlagungszeitraum::Veranlagungszeitraum(VobaString const& text, char const* m
     lesen(text, muster);
 }
 
-Veranlagungszeitraum& Veranlagungszeitraum::operator=(Veranlagungszeitraum const& other) {
-    zeitraumArt = other.zeitraumArt;
-    jahr = other.jahr;
-    zeitraum = other.zeitraum;
-    tag = other.tag;
-    quartal = other.quartal;
-    zeitraumText = other.zeitraumText;
-    undefiniert = other.undefiniert;
-    return *this;
-}
-
 Veranlagungszeitraum::~Veranlagungszeitraum() {
     LogSpur const spur(logger, destruktorName, SpurArt::Destruktor);
 }

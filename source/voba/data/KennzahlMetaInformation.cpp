@@ -38,10 +38,6 @@ void KennzahlMetaInformation::setzeMitSpur(char const* methode, T& feld, T const
     feld = wert;
 }
 
-void KennzahlMetaInformation::setVeranlagungszeitraum(Veranlagungszeitraum const& zeitraum) {
-    veranlagungszeitraum = zeitraum;
-}
-
 void KennzahlMetaInformation::setVordruckName(voba::VobaString const& name) {
     setzeMitSpur("KennzahlMetaInformation::setVordruckName", VordruckName, name);
 }

@@ -35,10 +35,36 @@ public:
                             std::uint32_t const& zeilenindex, FeldFormat const& format, std::uint32_t const& maxMZI,
                             voba::VobaString const& vordruckName, std::uint32_t const& maxLaenge);
     KennzahlMetaInformation(KennzahlMetaInformation const&) = default;
-    KennzahlMetaInformation& operator=(KennzahlMetaInformation const&) = default;
+    // Copies every member. The formal check assigns a record per field value,
+    // so a text equal to the one held is not copied again and an empty one
+    // only empties it.
+    KennzahlMetaInformation& operator=(KennzahlMetaInformation const& other) {
+        if (unterfallart.getId() != other.unterfallart.getId() ||
+            unterfallart.getName() != other.unterfallart.getName()) {
+            unterfallart = other.unterfallart;
+        }
+        veranlagungszeitraum = other.veranlagungszeitraum;
+        uebernehme(FeldName, other.FeldName);
+        LfdNrVordruck = other.LfdNrVordruck;
+        MaxLaenge = other.MaxLaenge;
+        uebernehme(SonderDruck, other.SonderDruck);
+        MaxMZI = other.MaxMZI;
+        EingefKZ = other.EingefKZ;
+        uebernehme(Sachbereich, other.Sachbereich);
+        uebernehme(Untersachbereich, other.Untersachbereich);
+        uebernehme(Kennzahl, other.Kennzahl);
+        Zeilenindex = other.Zeilenindex;
+        uebernehme(VordruckName, other.VordruckName);
+        HatFuehrende0 = other.HatFuehrende0;
+        HatKennzahl = other.HatKennzahl;
+        Format = other.Format;
+        logger = other.logger;
+        return *this;
+    }
     virtual ~KennzahlMetaInformation();
 
-    void setVeranlagungszeitraum(Veranlagungszeitraum const& zeitraum);
+    // Not traced.
+    void setVeranlagungszeitraum(Veranlagungszeitraum const& zeitraum) { veranlagungszeitraum = zeitraum; }
     void setVordruckName(voba::VobaString const& name);
     void setZeilenindex(std::uint32_t const& index);
     void setMaxMZI(std::uint32_t const& maxMZI);
@@ -76,6 +102,14 @@ private:
     // Sets a field between the begin and end traces of the setter `methode`.
     template <class T>
     void setzeMitSpur(char const* methode, T& feld, T const& wert);
+
+    static void uebernehme(voba::VobaString& ziel, voba::VobaString const& quelle) {
+        if (quelle.empty()) {
+            ziel.clear();
+        } else if (ziel != quelle) {
+            ziel = quelle;
+        }
+    }
 
     Unterfallart unterfallart;
     Veranlagungszeitraum veranlagungszeitraum;

@@ -24,7 +24,18 @@ public:
     Veranlagungszeitraum(int wert, char const* muster);
     // The period of a text read against the pattern. The pattern must not be null.
     Veranlagungszeitraum(voba::VobaString const& text, char const* muster);
-    Veranlagungszeitraum& operator=(Veranlagungszeitraum const& other);
+    // Each object keeps its own logger; writes no log line. A text equal to
+    // the one held is not copied again.
+    Veranlagungszeitraum& operator=(Veranlagungszeitraum const& other) {
+        zeitraumArt = other.zeitraumArt;
+        jahr = other.jahr;
+        zeitraum = other.zeitraum;
+        tag = other.tag;
+        quartal = other.quartal;
+        if (zeitraumText != other.zeitraumText) zeitraumText = other.zeitraumText;
+        undefiniert = other.undefiniert;
+        return *this;
+    }
     virtual ~Veranlagungszeitraum();
 
     // Reads the text into the fields, extending the values they hold.
