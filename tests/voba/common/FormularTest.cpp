@@ -69,3 +69,40 @@ TEST(Formular, DescriptorsCompareByOrderNumberAsUnsigned16Bit) {
     }
     EXPECT_EQ(formularMit(-32768).getReihenfolge(), 0x8000U);
 }
+
+// The formal check resets a descriptor by assigning a default one and the
+// plug-in fills it by assigning its own: every member ends up as the
+// source's, whatever the target held.
+TEST(Formular, AssignmentCopiesEveryMemberWhateverTheTargetHolds) {
+    struct Fall {
+        char const* name;
+        Formular ziel;
+        Formular quelle;
+    };
+    Formular const leer;
+    Formular const spenden(Veranlagungszeitraum(2024, "YYYY"), Unterfallart("est"), "Spenden", 4, 99, 0);
+    std::vector<Fall> const faelle = {
+        {"filled onto default", leer, spenden},
+        {"default onto filled", spenden, leer},
+        {"equal onto equal", spenden, spenden},
+        {"kind of the same number, other name",
+         Formular(Veranlagungszeitraum(2024, "YYYY"), Unterfallart("ust"), "Spenden", 4, 99, 0), spenden},
+        {"name of the same length, other letters",
+         Formular(Veranlagungszeitraum(2023, "YYYY"), Unterfallart(10), "Spendex", 3, 1, 2), spenden},
+    };
+    for (Fall const& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Formular ziel = fall.ziel;
+        ziel = fall.quelle;
+        EXPECT_EQ(ziel.getName(), fall.quelle.getName());
+        EXPECT_EQ(ziel.getUnterfallart().getId(), fall.quelle.getUnterfallart().getId());
+        EXPECT_EQ(ziel.getUnterfallart().getName(), fall.quelle.getUnterfallart().getName());
+        EXPECT_EQ(ziel.getVeranlagungszeitraum().getZeitraumText(),
+                  fall.quelle.getVeranlagungszeitraum().getZeitraumText());
+        EXPECT_EQ(ziel.getVeranlagungszeitraum().getJahr(), fall.quelle.getVeranlagungszeitraum().getJahr());
+        EXPECT_EQ(ziel.getReihenfolge(), fall.quelle.getReihenfolge());
+        EXPECT_EQ(ziel.getMaxUSB(), fall.quelle.getMaxUSB());
+        EXPECT_EQ(ziel.getMaxLfdNrVordruck(), fall.quelle.getMaxLfdNrVordruck());
+        EXPECT_EQ(ziel.isNichtGesetzt(), fall.quelle.isNichtGesetzt());
+    }
+}

@@ -162,3 +162,72 @@ TEST(KennzahlMetaInformation, ConstructorsAccessorsAndDestructorTraceNothing) {
     }
     EXPECT_TRUE(capture.getZeilen().empty());
 }
+
+namespace {
+
+KennzahlMetaInformation gefuellt(char const* art, char const* feldName, char const* sachbereich, int jahr) {
+    KennzahlMetaInformation info(Unterfallart(art), Veranlagungszeitraum(jahr, "YYYY"), feldName, 2, 3,
+                                 FeldFormat('N'), 4, "Spenden", 12);
+    info.setSonderDruck("S1");
+    info.setSachbereich(sachbereich);
+    info.setUntersachbereich("Unterbereich");
+    info.setKennzahl("110");
+    info.setHatFuehrende0(true);
+    info.setEingefKZ(voba_eingef_kennzahl_t {1});
+    return info;
+}
+
+void erwarteGleich(KennzahlMetaInformation const& ist, KennzahlMetaInformation const& soll) {
+    EXPECT_EQ(ist.getUnterfallart().getId(), soll.getUnterfallart().getId());
+    EXPECT_EQ(ist.getUnterfallart().getName(), soll.getUnterfallart().getName());
+    EXPECT_EQ(ist.getVeranlagungszeitraum().getZeitraumText(), soll.getVeranlagungszeitraum().getZeitraumText());
+    EXPECT_EQ(ist.getVeranlagungszeitraum().getJahr(), soll.getVeranlagungszeitraum().getJahr());
+    EXPECT_EQ(ist.getVeranlagungszeitraum().isUndefiniert(), soll.getVeranlagungszeitraum().isUndefiniert());
+    EXPECT_EQ(ist.getFeldName(), soll.getFeldName());
+    EXPECT_EQ(ist.getLfdNrVordruck(), soll.getLfdNrVordruck());
+    EXPECT_EQ(ist.getMaxLaenge(), soll.getMaxLaenge());
+    EXPECT_EQ(ist.getSonderDruck(), soll.getSonderDruck());
+    EXPECT_EQ(ist.getMaxMZI(), soll.getMaxMZI());
+    EXPECT_EQ(ist.getEingefKZ(), soll.getEingefKZ());
+    EXPECT_EQ(ist.getSachbereich(), soll.getSachbereich());
+    EXPECT_EQ(ist.getUntersachbereich(), soll.getUntersachbereich());
+    EXPECT_EQ(ist.getKennzahl(), soll.getKennzahl());
+    EXPECT_EQ(ist.getZeilenindex(), soll.getZeilenindex());
+    EXPECT_EQ(ist.getVordruckName(), soll.getVordruckName());
+    EXPECT_EQ(ist.getHatFuehrende0(), soll.getHatFuehrende0());
+    EXPECT_EQ(ist.hatKennzahl(), soll.hatKennzahl());
+    EXPECT_EQ(ist.getFormat().getFormat(), soll.getFormat().getFormat());
+}
+
+}  // namespace
+
+// The formal check resets a record by assigning a default one and the
+// plug-in fills it by assigning its own; either way every member must end
+// up as the source's, whatever the target held.
+TEST(KennzahlMetaInformation, AssignmentCopiesEveryMemberWhateverTheTargetHolds) {
+    struct Fall {
+        char const* name;
+        KennzahlMetaInformation ziel;
+        KennzahlMetaInformation quelle;
+    };
+    KennzahlMetaInformation const leer;
+    KennzahlMetaInformation const voll = gefuellt("est", "0600101", "Spenden und Mitgliedsbeitraege", 2024);
+    std::vector<Fall> const faelle = {
+        {"filled onto default", leer, voll},
+        {"default onto filled", voll, leer},
+        {"equal onto equal", voll, voll},
+        {"kind of the same number, other name",
+         gefuellt("notset", "0600101", "Spenden und Mitgliedsbeitraege", 2024), voll},
+        {"texts of the same length, other letters", gefuellt("ust", "0600102", "Spenden und Mitgliedsbeitraegx", 2023),
+         voll},
+        {"longer texts onto shorter", gefuellt("est", "01", "S", 2024), voll},
+    };
+    for (Fall const& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KennzahlMetaInformation ziel = fall.ziel;
+        LogCapture const capture(kategorie);
+        ziel = fall.quelle;
+        erwarteGleich(ziel, fall.quelle);
+        EXPECT_TRUE(capture.getZeilen().empty());
+    }
+}
