@@ -152,3 +152,30 @@ TEST(BeispielPluginFeldInfo, MetadataCarryThePeriodOfEachQuestion) {
         EXPECT_EQ(info.getMaxLaenge(), 8);
     }
 }
+
+TEST(BeispielPluginFeldInfo, KnowsExactlyItsTenFieldIds) {
+    std::unique_ptr<voba::service::VobaUfaVzDatenService> const feldInfo(
+        voba::service::getUfaVzDatenService(voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY")));
+    ASSERT_NE(feldInfo, nullptr);
+    struct Fall {
+        char const* feldkennung;
+        char format;  // ' ' for an id the plug-in does not know
+    };
+    Fall const faelle[] = {
+        {"0100101", 'A'}, {"0100201", 'X'}, {"0100401", 'D'}, {"0100601", 'N'}, {"0200201", 'S'},
+        {"0500101", 'A'}, {"0500401", 'K'}, {"0500601", 'U'}, {"0600101", 'A'}, {"0600102", 'U'},
+        {"0600103", ' '}, {"1600102", ' '}, {"060010", ' '},  {"06001020", ' '}, {"", ' '},
+    };
+    for (Fall const& fall : faelle) {
+        SCOPED_TRACE(fall.feldkennung);
+        bool const bekannt = fall.format != ' ';
+        EXPECT_EQ(feldInfo->existertFeldkennung(fall.feldkennung), bekannt);
+        FeldFormat format;
+        EXPECT_EQ(feldInfo->getFormat(fall.feldkennung, format), bekannt);
+        if (bekannt) {
+            EXPECT_EQ(format.getFormat(), fall.format);
+        }
+        voba::common::Formular formular;
+        EXPECT_EQ(feldInfo->getFormularZuFeldkennung(fall.feldkennung, formular), bekannt);
+    }
+}
