@@ -26,14 +26,19 @@ public:
              voba::VobaString const& name, std::int16_t reihenfolge, std::uint32_t const& maxLfdNrVordruck,
              std::uint32_t const& maxUSB);
     Formular(Formular const& other) = default;
-    // A text or kind of case equal to the one held is not copied again: the
-    // formal check assigns a descriptor per field value.
+    // A text or kind of case equal to the one held is not copied again and an
+    // empty name only empties it: the formal check assigns a descriptor per
+    // field value.
     Formular& operator=(Formular const& other) {
         veranlagungszeitraum = other.veranlagungszeitraum;
         reihenfolge = other.reihenfolge;
         maxUSB = other.maxUSB;
         maxLfdNrVordruck = other.maxLfdNrVordruck;
-        if (name != other.name) name = other.name;
+        if (other.name.empty()) {
+            name.clear();
+        } else if (name != other.name) {
+            name = other.name;
+        }
         if (unterfallart.getId() != other.unterfallart.getId() ||
             unterfallart.getName() != other.unterfallart.getName()) {
             unterfallart = other.unterfallart;

@@ -3,6 +3,7 @@
 #include "voba/chk/PruefErgebnisFactory.h"
 #include "voba/chk/PruefErgebnisImpl.h"
 #include "voba/chk/VobaMasterValidierungsService.h"
+#include "voba/common/Formular.h"
 #include "voba/common/Latin9.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/data/VobaSteuerFallFactory.h"

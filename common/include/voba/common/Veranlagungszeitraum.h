@@ -25,14 +25,18 @@ public:
     // The period of a text read against the pattern. The pattern must not be null.
     Veranlagungszeitraum(voba::VobaString const& text, char const* muster);
     // Each object keeps its own logger; writes no log line. A text equal to
-    // the one held is not copied again.
+    // the one held is not copied again, an empty one only empties it.
     Veranlagungszeitraum& operator=(Veranlagungszeitraum const& other) {
         zeitraumArt = other.zeitraumArt;
         jahr = other.jahr;
         zeitraum = other.zeitraum;
         tag = other.tag;
         quartal = other.quartal;
-        if (zeitraumText != other.zeitraumText) zeitraumText = other.zeitraumText;
+        if (other.zeitraumText.empty()) {
+            zeitraumText.clear();
+        } else if (zeitraumText != other.zeitraumText) {
+            zeitraumText = other.zeitraumText;
+        }
         undefiniert = other.undefiniert;
         return *this;
     }
