@@ -69,34 +69,18 @@ std::uint64_t alsZahl(char const* feldkennung) {
     return zahl;
 }
 
-// Every id the plug-in knows has seven characters, so an id is one number of
-// eight bytes (the id and its NUL), looked up in an open-addressed table of
-// the known ids' numbers, made once.
+// Every id the plug-in knows has seven characters, so a search compares one
+// number of eight bytes (the id and its NUL) with the known ids' numbers.
 Feld const* findeFeld(voba::VobaString const& feldkennung) {
-    constexpr unsigned tabellenBits = 5;
-    constexpr std::size_t tabellenGroesse = std::size_t{1} << tabellenBits;
-    static_assert(felder.size() < tabellenGroesse / 2);
-    struct Platz {
-        std::uint64_t zahl;
-        Feld const* feld;
-    };
-    constexpr auto platzZu = [](std::uint64_t zahl) {
-        return static_cast<std::size_t>((zahl * 0x9E3779B97F4A7C15ULL) >> (64 - tabellenBits));
-    };
-    static std::array<Platz, tabellenGroesse> const tabelle = [&] {
-        std::array<Platz, tabellenGroesse> plaetze{};
-        for (Feld const& feld : felder) {
-            std::uint64_t const zahl = alsZahl(feld.feldkennung);
-            std::size_t platz = platzZu(zahl);
-            while (plaetze[platz].feld != nullptr) platz = (platz + 1) % tabellenGroesse;
-            plaetze[platz] = {zahl, &feld};
-        }
-        return plaetze;
+    static std::array<std::uint64_t, felder.size()> const zahlen = [] {
+        std::array<std::uint64_t, felder.size()> alle{};
+        for (std::size_t i = 0; i < felder.size(); ++i) alle[i] = alsZahl(felder[i].feldkennung);
+        return alle;
     }();
     if (feldkennung.size() != laengeFeldkennung) return nullptr;
     std::uint64_t const gesucht = alsZahl(feldkennung.c_str());
-    for (std::size_t platz = platzZu(gesucht); tabelle[platz].feld != nullptr; platz = (platz + 1) % tabellenGroesse) {
-        if (tabelle[platz].zahl == gesucht) return tabelle[platz].feld;
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        if (zahlen[i] == gesucht) return &felder[i];
     }
     return nullptr;
 }
