@@ -5,6 +5,7 @@
 #include "vobautil/LogSpur.h"
 #include "vobautil/StringUtil.h"
 
+#include <charconv>
 #include <cstring>
 
 using voba::VobaString;
@@ -62,7 +63,11 @@ Veranlagungszeitraum::Veranlagungszeitraum(Veranlagungszeitraum const& other)
 }
 
 Veranlagungszeitraum::Veranlagungszeitraum(int wert, char const* muster)
-    : logger(zeitraumLogger()), zeitraumText(int2String(wert)), undefiniert(0) {
+    : logger(zeitraumLogger()), undefiniert(0) {
+    // The digits are written here, not by int2String, as every default form
+    // descriptor makes a period of a number.
+    char ziffern[16];
+    zeitraumText.assign(ziffern, std::to_chars(ziffern, ziffern + sizeof ziffern, wert).ptr);
     std::size_t const laenge = std::strlen(muster);
     if (zeitraumText.size() >= laenge) {
         lesen(zeitraumText, muster);
