@@ -5,6 +5,7 @@
 #include "vobautil/LogSpur.h"
 #include "vobautil/StringUtil.h"
 
+#include <charconv>
 #include <cstring>
 
 using voba::VobaString;
@@ -38,6 +39,12 @@ log4cxx::Log4cxx* zeitraumLogger() {
     return logger;
 }
 
+// Two-digit years: 98 and 99 are 1998 and 1999, every other one is in 2000 or later.
+std::int32_t vierstellig(std::int32_t jahr) {
+    if (jahr / 1000 != 0) return jahr;
+    return (jahr == 98 || jahr == 99) ? 1900 + jahr : 2000 + jahr;
+}
+
 std::int32_t quartalZu(std::int32_t zeitraum) {
     if (zeitraum >= 1 && zeitraum <= 12) return 41 + (zeitraum - 1) / 3;
     return 41 + zeitraum / 4;
@@ -62,8 +69,20 @@ Veranlagungszeitraum::Veranlagungszeitraum(Veranlagungszeitraum const& other)
 }
 
 Veranlagungszeitraum::Veranlagungszeitraum(int wert, char const* muster)
-    : logger(zeitraumLogger()), zeitraumText(int2String(wert)), undefiniert(0) {
-    std::size_t const laenge = std::strlen(muster);
+    : logger(zeitraumLogger()), undefiniert(0) {
+    char ziffern[16];
+    zeitraumText.assign(ziffern, std::to_chars(ziffern, ziffern + sizeof ziffern, wert).ptr);
+    std::size_t laenge = 0;
+    bool nurJahr = true;
+    for (; muster[laenge] != '\0'; ++laenge) nurJahr = nurJahr && muster[laenge] == 'Y';
+    // A pattern of years alone reads a number whose zero-filled text fits it
+    // as that year, without reading the text; every default form descriptor
+    // makes such a period.
+    if (nurJahr && wert >= 0 && zeitraumText.size() <= laenge && laenge <= static_cast<std::size_t>(maxFormatNumericBreite)) {
+        zeitraumArt = JAHR;
+        jahr = vierstellig(wert);
+        return;
+    }
     if (zeitraumText.size() >= laenge) {
         lesen(zeitraumText, muster);
     } else {
@@ -119,10 +138,7 @@ void Veranlagungszeitraum::parseZeitraumString(VobaString const& text, char cons
         quartal = quartalZu(zeitraum);
     }
 
-    // Two-digit years: 98 and 99 are 1998 and 1999, every other one is in 2000 or later.
-    if (jahr / 1000 == 0) {
-        jahr = (jahr == 98 || jahr == 99) ? 1900 + jahr : 2000 + jahr;
-    }
+    jahr = vierstellig(jahr);
 }
 
 int Veranlagungszeitraum::compare(Veranlagungszeitraum const& other) const {

@@ -179,23 +179,3 @@ FeldWerteInfo::Position FeldWerteInfo::nextDaten(std::int32_t usb, std::uint32_t
     weiter(lauf);
     return lauf.position;
 }
-
-bool FeldWerteInfo::weiter(Lauf& lauf) const {
-    Position& p = lauf.position;
-    if (lauf.usbKnoten != nullptr) {
-        lauf.slot = lauf.usbKnoten->naechsterWert(p.lfNrVordruck, p.zeilenIndex, lauf.vordruckKnoten);
-        if (lauf.slot != nullptr) return true;
-    }
-    auto u = static_cast<std::uint32_t>(static_cast<std::int64_t>(p.usb) + 1);
-    for (FeldWerteUSBInfo const* info = usbInfos.ab(u); info != nullptr && u <= INT32_MAX; info = usbInfos.ab(++u)) {
-        std::uint32_t vordruck = 0;
-        std::uint32_t zeile = 0;
-        FeldWerteVordruckInfo const* vordruckKnoten = nullptr;
-        if (FeldWerteDatenInfo const* const slot = info->naechsterWert(vordruck, zeile, vordruckKnoten)) {
-            lauf = {{static_cast<std::int32_t>(u), vordruck, zeile}, info, vordruckKnoten, slot};
-            return true;
-        }
-    }
-    lauf = Lauf();
-    return false;
-}

@@ -47,7 +47,8 @@ void SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::betreteFeld() {
     feld = position->second;
     voba::common::Formular formular;
     if (datenService != nullptr && feld != nullptr) datenService->getFormularZuFeldkennung(feld->getFeldKennung(), formular);
-    vordruckName = formular.getName();
+    vordruckName = vorherigerVordruckName == 0 ? 1 : 0;
+    vordruckNamen[vordruckName] = formular.getName();
     vordruckNameGemerkt = false;
     neuerFeldName = true;
 }
@@ -91,7 +92,9 @@ voba::VobaString SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::getWert() con
 bool SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::isNeuerFeldName() const { return neuerFeldName; }
 
 bool SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::isNeuerVordruck() const {
-    return vorherigeLfNrVordruck != lfNrVordruck || vorherigerVordruckName != vordruckName;
+    return vorherigeLfNrVordruck != lfNrVordruck ||
+           (vorherigerVordruckName != vordruckName &&
+            vordruckNamen[vorherigerVordruckName] != vordruckNamen[vordruckName]);
 }
 
 bool SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl::isNeuerUSB() const { return usb != vorherigeUsb; }

@@ -50,8 +50,12 @@ private:
     std::uint32_t lfNrVordruck = 0;
     std::uint32_t zeilenIndex = 0;
     bool neuerFeldName = false;
-    voba::VobaString vorherigerVordruckName;
-    voba::VobaString vordruckName;
-    // Whether `vorherigerVordruckName` holds `vordruckName` already.
+    // The form names of the current field and of the last value remembered,
+    // kept in two places so that remembering a name copies no text: both
+    // indexes name one place while the field's name is the one remembered.
+    voba::VobaString vordruckNamen[2];
+    std::uint8_t vordruckName = 0;
+    std::uint8_t vorherigerVordruckName = 0;
+    // Whether the remembered name is the current field's already.
     bool vordruckNameGemerkt = false;
 };

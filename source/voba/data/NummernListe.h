@@ -48,29 +48,13 @@ public:
     }
 
     // The entry with the smallest number at or above `nummer`, which then
-    // holds that number; null when there is none.
+    // holds that number; null when there is none. A list of one entry is
+    // answered here, small enough to be inlined into the walks.
     T const* ab(std::uint32_t& nummer) const {
-        switch (art) {
-            case Art::Einzeln:
-                if (anzahl == 0 || einzelnNummer < nummer) return nullptr;
-                nummer = einzelnNummer;
-                return &erstes;
-            case Art::Tafel:
-                for (std::size_t i = nummer; i < tafel.size(); ++i) {
-                    if (tafel[i] != 0) {
-                        nummer = static_cast<std::uint32_t>(i);
-                        return &platz(tafel[i] - 1);
-                    }
-                }
-                return nullptr;
-            case Art::Liste: {
-                auto const it = untereGrenze(nummer);
-                if (it == liste.end()) return nullptr;
-                nummer = it->first;
-                return &platz(it->second);
-            }
-        }
-        return nullptr;
+        if (art != Art::Einzeln) return abMehreren(nummer);
+        if (anzahl == 0 || einzelnNummer < nummer) return nullptr;
+        nummer = einzelnNummer;
+        return &erstes;
     }
 
     // The entry with the largest number at or below `nummer`, which then
@@ -119,6 +103,23 @@ public:
 private:
     enum class Art : std::uint8_t { Einzeln, Tafel, Liste };
     using Paar = std::pair<std::uint32_t, std::uint32_t>;
+
+    // `ab` for a table or a list.
+    T const* abMehreren(std::uint32_t& nummer) const {
+        if (art == Art::Tafel) {
+            for (std::size_t i = nummer; i < tafel.size(); ++i) {
+                if (tafel[i] != 0) {
+                    nummer = static_cast<std::uint32_t>(i);
+                    return &platz(tafel[i] - 1);
+                }
+            }
+            return nullptr;
+        }
+        auto const it = untereGrenze(nummer);
+        if (it == liste.end()) return nullptr;
+        nummer = it->first;
+        return &platz(it->second);
+    }
 
     // The table may hold this many entries per entry of the list, and this many more.
     static constexpr std::size_t DICHTE = 4;

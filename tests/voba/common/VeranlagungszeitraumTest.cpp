@@ -3,9 +3,11 @@
 #include "voba/common/Latin9.h"
 #include "voba/common/VobaException.h"
 #include "vobautil/LogCapture.h"
+#include "vobautil/StringUtil.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +88,38 @@ TEST(Veranlagungszeitraum, NumberIsLeftFilledToThePatternAndRead) {
     };
     for (auto const& fall : faelle) {
         pruefe(Veranlagungszeitraum(fall.wert, fall.muster), fall.e, std::to_string(fall.wert) + " " + fall.muster);
+    }
+}
+
+// Year patterns read a number without its text, so the edges of that way
+// are pinned: a number too long, negative, or wider than the zero fill goes
+// is undefined and keeps its unfilled text, as a text read would leave it.
+TEST(Veranlagungszeitraum, NumberAgainstYearsAloneReadsAsItsFilledText) {
+    std::string const breit(65, 'Y');
+    std::string const breitestes(64, 'Y');
+    struct Fall {
+        int wert;
+        char const* muster;
+        Erwartung e;
+    };
+    Fall const faelle[] = {
+        {0, "Y", {0, 2000, 0, 0, -1, false, "0"}},
+        {7, "YYYY", {0, 2007, 0, 0, -1, false, "7"}},
+        {7, breitestes.c_str(), {0, 2007, 0, 0, -1, false, "7"}},
+        {7, breit.c_str(), {-1, 0, 0, 0, -1, true, "7"}},
+        {10, "Y", {-1, 0, 0, 0, -1, true, "10"}},
+        {-1, "YY", {-1, 0, 0, 0, -1, true, "-1"}},
+        {1, "", {-1, 0, 0, 0, -1, true, "1"}},
+        {1, "YX", {-1, 0, 0, 0, -1, true, "1"}},
+    };
+    for (auto const& fall : faelle) {
+        pruefe(Veranlagungszeitraum(fall.wert, fall.muster), fall.e, std::to_string(fall.wert) + " " + fall.muster);
+        VobaString const text = formatNumeric(std::to_string(fall.wert), static_cast<int>(std::strlen(fall.muster)));
+        Veranlagungszeitraum const gelesen(text, fall.muster);
+        EXPECT_EQ(gelesen.isUndefiniert(), fall.e.undefiniert) << fall.muster;
+        if (!gelesen.isUndefiniert()) {
+            EXPECT_EQ(gelesen.getJahr(), fall.e.jahr) << fall.muster;
+        }
     }
 }
 
