@@ -140,8 +140,8 @@ void fuelle(PlainMap& map, std::vector<FeldSchluessel> const& keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], texte()[i % 1000]);
 }
 
-void storeTextPut(benchmark::State& state) {
-    auto const& keys = keysFuer(state);
+// Fills a new store with the keys at every run.
+void fuelleNeu(benchmark::State& state, std::vector<FeldSchluessel> const& keys) {
     for (auto _ : state) {
         SteuerFallFeldWerteMem speicher(identitaet());
         fuelle(speicher, keys);
@@ -149,6 +149,20 @@ void storeTextPut(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
 }
+
+// Walks all values of a store filled with the keys once, reading each text.
+void geheWerteDurch(benchmark::State& state, std::vector<FeldSchluessel> const& keys) {
+    SteuerFallFeldWerteMem speicher(identitaet());
+    fuelle(speicher, keys);
+    for (auto _ : state) {
+        std::size_t laenge = 0;
+        for (auto* it = speicher.getFeldWerteIterator(); it->isGueltig(); it->next()) laenge += it->getWert().size();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
+}
+
+void storeTextPut(benchmark::State& state) { fuelleNeu(state, keysFuer(state)); }
 
 void mapTextPut(benchmark::State& state) {
     auto const& keys = keysFuer(state);
@@ -210,17 +224,7 @@ void mapRead(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
 }
 
-void storeValueWalk(benchmark::State& state) {
-    auto const& keys = keysFuer(state);
-    SteuerFallFeldWerteMem speicher(identitaet());
-    fuelle(speicher, keys);
-    for (auto _ : state) {
-        std::size_t laenge = 0;
-        for (auto* it = speicher.getFeldWerteIterator(); it->isGueltig(); it->next()) laenge += it->getWert().size();
-        benchmark::DoNotOptimize(laenge);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
-}
+void storeValueWalk(benchmark::State& state) { geheWerteDurch(state, keysFuer(state)); }
 
 void storeNameWalk(benchmark::State& state) {
     auto const& keys = keysFuer(state);
@@ -291,15 +295,7 @@ void fuelle(TextMap& map, std::vector<std::string> const& keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], texte()[i % 1000]);
 }
 
-void storePut(benchmark::State& state) {
-    auto const& keys = formKeys(state);
-    for (auto _ : state) {
-        SteuerFallFeldWerteMem speicher(identitaet());
-        fuelle(speicher, keys);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
-}
+void storePut(benchmark::State& state) { fuelleNeu(state, formKeys(state)); }
 
 void textMapPut(benchmark::State& state) {
     auto const& keys = formTexte(state);
@@ -311,17 +307,7 @@ void textMapPut(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
 }
 
-void storeWalk(benchmark::State& state) {
-    auto const& keys = formKeys(state);
-    SteuerFallFeldWerteMem speicher(identitaet());
-    fuelle(speicher, keys);
-    for (auto _ : state) {
-        std::size_t laenge = 0;
-        for (auto* it = speicher.getFeldWerteIterator(); it->isGueltig(); it->next()) laenge += it->getWert().size();
-        benchmark::DoNotOptimize(laenge);
-    }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * keys.size()));
-}
+void storeWalk(benchmark::State& state) { geheWerteDurch(state, formKeys(state)); }
 
 void textMapWalk(benchmark::State& state) {
     auto const& keys = formTexte(state);
