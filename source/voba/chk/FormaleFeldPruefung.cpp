@@ -230,11 +230,12 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
     voba::common::Formular formular;
 
     for (; iterator != nullptr && iterator->isGueltig(); iterator->next()) {
-        VobaString const feldkennung = iterator->getFeldName();
-        std::uint32_t const usb = iterator->getUSB();
-        std::uint32_t const lfNrVordruck = iterator->getLfNrVordruck();
-        std::uint32_t const zeilenIndex = iterator->getZeilenIndex();
+        // The key carries the value's field id and numbers; one question gives them all.
         FeldSchluessel const feldSchluessel = iterator->getFeldSchluessel();
+        VobaString const& feldkennung = feldSchluessel.Feldkennung;
+        std::uint32_t const usb = feldSchluessel.usb;
+        std::uint32_t const lfNrVordruck = feldSchluessel.lfdNrVordruck;
+        std::uint32_t const zeilenIndex = feldSchluessel.mzi;
         auto const befund = [&](std::int32_t id) {
             ergebnis.addFehler(regel, PruefErgebnisId(id), usb, feldkennung, lfNrVordruck, zeilenIndex, ohneText);
         };

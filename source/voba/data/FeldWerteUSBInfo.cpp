@@ -15,14 +15,7 @@ FeldWerteDatenInfo* FeldWerteUSBInfo::getFeldWerteDatenInfo(std::uint32_t lfNrVo
     return vordruckInfos.anlegen(lfNrVordruck).getFeldWerteDatenInfo(zeilenIndex, true);
 }
 
-FeldWerteDatenInfo* FeldWerteUSBInfo::getFeldWerteDatenInfo(std::uint32_t lfNrVordruck,
-                                                            std::uint32_t zeilenIndex) const {
-    if (lfNrVordruck == 0 || vordruckInfos.empty()) return nullptr;
-    if (lfNrVordruck != JEDE) {
-        FeldWerteVordruckInfo const* const info = vordruckInfos.finde(lfNrVordruck);
-        return info == nullptr ? nullptr : info->getFeldWerteDatenInfo(zeilenIndex);
-    }
-    // Any instance: from 1 up to the highest from 2 on that holds a text, or 1.
+FeldWerteDatenInfo* FeldWerteUSBInfo::inJederInstanz(std::uint32_t zeilenIndex) const {
     std::uint32_t bis = 1;
     std::uint32_t vordruck = JEDE;
     for (FeldWerteVordruckInfo const* info = vordruckInfos.bis(vordruck); info != nullptr && vordruck >= 2;

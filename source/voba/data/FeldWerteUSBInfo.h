@@ -18,8 +18,14 @@ public:
     // The slot of the instance and row (both from 1); `anlegen` makes the
     // nodes on the way.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex, bool anlegen);
-    // Exact, or with -1 as any instance and -1 as row 1.
-    FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
+    // Exact, or with -1 as any instance and -1 as row 1. The exact look-up
+    // is inline, as the store's questions by key take it.
+    FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
+        if (lfNrVordruck == 0 || vordruckInfos.empty()) return nullptr;
+        if (lfNrVordruck == UINT32_MAX) return inJederInstanz(zeilenIndex);
+        FeldWerteVordruckInfo const* const info = vordruckInfos.finde(lfNrVordruck);
+        return info == nullptr ? nullptr : info->getFeldWerteDatenInfo(zeilenIndex);
+    }
 
     // The next (instance, row) holding a text after the given one, in that
     // order; (0, 0) when none. Instance 0 starts at the first.
@@ -60,6 +66,9 @@ public:
     std::uint32_t getMaxZeilenIndex(std::uint32_t lfNrVordruck, std::uint32_t m) const;
 
 private:
+    // The slot of the row in the first instance up to the highest from 2 on
+    // that holds a text, or in instance 1.
+    FeldWerteDatenInfo* inJederInstanz(std::uint32_t zeilenIndex) const;
     // Whether the form node holds a text, remembered in its flag.
     static bool hatDaten(FeldWerteVordruckInfo const& vordruck);
 

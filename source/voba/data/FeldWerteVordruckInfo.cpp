@@ -12,15 +12,6 @@ FeldWerteDatenInfo* FeldWerteVordruckInfo::getFeldWerteDatenInfo(std::uint32_t z
     return &datenInfos.anlegen(zeilenIndex);
 }
 
-FeldWerteDatenInfo* FeldWerteVordruckInfo::getFeldWerteDatenInfo(std::uint32_t zeilenIndex) const {
-    return slot(zeilenIndex == JEDE ? 1 : zeilenIndex);
-}
-
-FeldWerteDatenInfo* FeldWerteVordruckInfo::slot(std::uint32_t zeilenIndex) const {
-    if (zeilenIndex == 0) return nullptr;
-    return datenInfos.finde(zeilenIndex);
-}
-
 std::uint32_t FeldWerteVordruckInfo::nextDaten(std::uint32_t zeilenIndex) const {
     return naechsterWert(zeilenIndex) != nullptr ? zeilenIndex : 0;
 }

@@ -16,8 +16,10 @@ public:
 
     // The slot of the row (rows from 1; 0 and -1 name none); `anlegen` makes it.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t zeilenIndex, bool anlegen);
-    // Exact, or -1 for row 1.
-    FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t zeilenIndex) const;
+    // Exact, or -1 for row 1. Inline, as every look-up of a value ends here.
+    FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t zeilenIndex) const {
+        return slot(zeilenIndex == UINT32_MAX ? 1 : zeilenIndex);
+    }
 
     // The smallest row above `zeilenIndex` whose slot holds a text; 0 when none.
     std::uint32_t nextDaten(std::uint32_t zeilenIndex) const;
@@ -42,7 +44,9 @@ public:
     mutable bool hatDatenFlag = false;
 
 private:
-    FeldWerteDatenInfo* slot(std::uint32_t zeilenIndex) const;
+    FeldWerteDatenInfo* slot(std::uint32_t zeilenIndex) const {
+        return zeilenIndex == 0 ? nullptr : datenInfos.finde(zeilenIndex);
+    }
 
     // Written through the const look-up, which hands out slots to be filled.
     mutable NummernListe<FeldWerteDatenInfo> datenInfos;
