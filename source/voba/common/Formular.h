@@ -34,15 +34,8 @@ public:
         reihenfolge = other.reihenfolge;
         maxUSB = other.maxUSB;
         maxLfdNrVordruck = other.maxLfdNrVordruck;
-        if (other.name.empty()) {
-            name.clear();
-        } else if (name != other.name) {
-            name = other.name;
-        }
-        if (unterfallart.getId() != other.unterfallart.getId() ||
-            unterfallart.getName() != other.unterfallart.getName()) {
-            unterfallart = other.unterfallart;
-        }
+        voba::uebernimmText(name, other.name);
+        unterfallart = other.unterfallart;
         nichtGesetzt = other.nichtGesetzt;
         return *this;
     }

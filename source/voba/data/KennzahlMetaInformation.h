@@ -39,22 +39,19 @@ public:
     // so a text equal to the one held is not copied again and an empty one
     // only empties it.
     KennzahlMetaInformation& operator=(KennzahlMetaInformation const& other) {
-        if (unterfallart.getId() != other.unterfallart.getId() ||
-            unterfallart.getName() != other.unterfallart.getName()) {
-            unterfallart = other.unterfallart;
-        }
+        unterfallart = other.unterfallart;
         veranlagungszeitraum = other.veranlagungszeitraum;
-        uebernehme(FeldName, other.FeldName);
+        voba::uebernimmText(FeldName, other.FeldName);
         LfdNrVordruck = other.LfdNrVordruck;
         MaxLaenge = other.MaxLaenge;
-        uebernehme(SonderDruck, other.SonderDruck);
+        voba::uebernimmText(SonderDruck, other.SonderDruck);
         MaxMZI = other.MaxMZI;
         EingefKZ = other.EingefKZ;
-        uebernehme(Sachbereich, other.Sachbereich);
-        uebernehme(Untersachbereich, other.Untersachbereich);
-        uebernehme(Kennzahl, other.Kennzahl);
+        voba::uebernimmText(Sachbereich, other.Sachbereich);
+        voba::uebernimmText(Untersachbereich, other.Untersachbereich);
+        voba::uebernimmText(Kennzahl, other.Kennzahl);
         Zeilenindex = other.Zeilenindex;
-        uebernehme(VordruckName, other.VordruckName);
+        voba::uebernimmText(VordruckName, other.VordruckName);
         HatFuehrende0 = other.HatFuehrende0;
         HatKennzahl = other.HatKennzahl;
         Format = other.Format;
@@ -102,14 +99,6 @@ private:
     // Sets a field between the begin and end traces of the setter `methode`.
     template <class T>
     void setzeMitSpur(char const* methode, T& feld, T const& wert);
-
-    static void uebernehme(voba::VobaString& ziel, voba::VobaString const& quelle) {
-        if (quelle.empty()) {
-            ziel.clear();
-        } else if (ziel != quelle) {
-            ziel = quelle;
-        }
-    }
 
     Unterfallart unterfallart;
     Veranlagungszeitraum veranlagungszeitraum;

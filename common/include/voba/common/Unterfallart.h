@@ -19,6 +19,15 @@ public:
     Unterfallart(char const* text);
     // Name: the decimal text of the number.
     Unterfallart(int const& nummer);
+    Unterfallart(Unterfallart const&) = default;
+    Unterfallart(Unterfallart&&) = default;
+    // A name equal to the one held is not copied again.
+    Unterfallart& operator=(Unterfallart const& other) {
+        id = other.id;
+        voba::uebernimmText(name, other.name);
+        return *this;
+    }
+    Unterfallart& operator=(Unterfallart&&) = default;
 
     std::int32_t getId() const { return id; }
     voba::VobaString const& getName() const { return name; }

@@ -32,11 +32,7 @@ public:
         zeitraum = other.zeitraum;
         tag = other.tag;
         quartal = other.quartal;
-        if (other.zeitraumText.empty()) {
-            zeitraumText.clear();
-        } else if (zeitraumText != other.zeitraumText) {
-            zeitraumText = other.zeitraumText;
-        }
+        voba::uebernimmText(zeitraumText, other.zeitraumText);
         undefiniert = other.undefiniert;
         return *this;
     }

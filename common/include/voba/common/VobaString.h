@@ -52,6 +52,17 @@ private:
     }
 };
 
+// Assigns a text where the same texts are assigned again and again (records
+// reset and refilled per field value): an equal text is not copied again, an
+// empty one only empties the target, which keeps its room.
+inline void uebernimmText(VobaString& ziel, VobaString const& quelle) {
+    if (quelle.empty()) {
+        ziel.clear();
+    } else if (ziel != quelle) {
+        ziel = quelle;
+    }
+}
+
 inline VobaString operator+(char const* left, VobaString const& right) {
     return VobaString(std::string(left) + static_cast<std::string const&>(right));
 }
