@@ -71,16 +71,34 @@ std::uint64_t alsZahl(char const* feldkennung) {
 
 // Every id the plug-in knows has seven characters, so a search compares one
 // number of eight bytes (the id and its NUL) with the known ids' numbers.
+// They lie in a table of 32 slots, each at the slot its number's hash gives
+// or the next free one after it.
+constexpr std::size_t anzahlPlaetze = 32;
+static_assert(felder.size() < anzahlPlaetze);
+
+std::size_t platzVon(std::uint64_t zahl) {
+    return static_cast<std::size_t>((zahl * 0x9E3779B97F4A7C15ULL) >> 59);
+}
+
 Feld const* findeFeld(voba::VobaString const& feldkennung) {
-    static std::array<std::uint64_t, felder.size()> const zahlen = [] {
-        std::array<std::uint64_t, felder.size()> alle{};
-        for (std::size_t i = 0; i < felder.size(); ++i) alle[i] = alsZahl(felder[i].feldkennung);
-        return alle;
+    struct Platz {
+        std::uint64_t zahl;
+        Feld const* feld;
+    };
+    static std::array<Platz, anzahlPlaetze> const plaetze = [] {
+        std::array<Platz, anzahlPlaetze> tabelle{};
+        for (Feld const& feld : felder) {
+            std::uint64_t const zahl = alsZahl(feld.feldkennung);
+            std::size_t platz = platzVon(zahl);
+            while (tabelle[platz].feld != nullptr) platz = (platz + 1) % anzahlPlaetze;
+            tabelle[platz] = {zahl, &feld};
+        }
+        return tabelle;
     }();
     if (feldkennung.size() != laengeFeldkennung) return nullptr;
     std::uint64_t const gesucht = alsZahl(feldkennung.c_str());
-    for (std::size_t i = 0; i < zahlen.size(); ++i) {
-        if (zahlen[i] == gesucht) return &felder[i];
+    for (std::size_t platz = platzVon(gesucht); plaetze[platz].feld != nullptr; platz = (platz + 1) % anzahlPlaetze) {
+        if (plaetze[platz].zahl == gesucht) return plaetze[platz].feld;
     }
     return nullptr;
 }

@@ -7,10 +7,12 @@
 #include "voba/common/Latin9.h"
 #include "voba/common/VobaHash.h"
 #include "voba/common/Unterfallarten.h"
+#include "voba/data/IteratorFeldWerteMemImpl.h"
 #include "voba/data/KennzahlMetaInformation.h"
 #include "voba/data/VobaSteuerFallBase.h"
 #include "voba/service/VobaUfaVzDatenService.h"
 #include "vobautil/FormatCheck.h"
+#include "vobautil/LogSpur.h"
 
 #include <algorithm>
 #include <array>
@@ -69,11 +71,14 @@ constexpr std::int32_t FUEHRENDE_NULL = 10092;
 // hash set, which decides exactly from then on.
 class SchluesselGedaechtnis {
 public:
-    // True when an equal key was met before; the key counts as met from now on.
-    bool schonGesehen(FeldSchluessel const& schluessel) {
+    // True when an equal key was met before; the key counts as met from now
+    // on. `wieVorher`: the key's field is that of the key asked before.
+    bool schonGesehen(FeldSchluessel const& schluessel, bool wieVorher) {
         if (geordnet) {
             Stelle const stelle{normalisiert(schluessel.usb), schluessel.lfdNrVordruck, schluessel.mzi};
-            bool const imLauf = !laeufe.empty() && schluessel.Feldkennung == laeufe.back().feldkennung;
+            // While the order holds, every key asked is noted, so the last
+            // run is that of the key before.
+            bool const imLauf = wieVorher && !laeufe.empty();
             if (imLauf ? letzte < stelle : feldkennungen.insert(schluessel.Feldkennung).second) {
                 if (!imLauf) laeufe.push_back({schluessel.Feldkennung, anzahl});
                 merke(stelle);
@@ -141,6 +146,121 @@ private:
     std::vector<Lauf> laeufe;
     std::unordered_set<VobaString, voba::common::hash<VobaString>> feldkennungen;
     std::unordered_set<FeldSchluessel, FeldSchluessel> alle;
+};
+
+// Whether a value belongs to the field of the value before it.
+class FeldFolge {
+public:
+    bool wieVorher(VobaString const& feldkennung) {
+        if (begonnen && feldkennung == vorige) return true;
+        voba::uebernimmText(vorige, feldkennung);
+        begonnen = true;
+        return false;
+    }
+
+private:
+    VobaString vorige;
+    bool begonnen = false;
+};
+
+// What the field phase reads of the value the walk stands on: its key, its
+// text, and whether its field is that of the value before. Any iterator is
+// read through its interface, which hands out copies.
+class KopierenderLeser {
+public:
+    explicit KopierenderLeser(SteuerFallFeldWerteIterator const& iterator) : iterator(iterator) {}
+
+    // Reads the key; true when its field is that of the value before.
+    bool lies() {
+        aktuell = iterator.getFeldSchluessel();
+        return folge.wieVorher(aktuell.Feldkennung);
+    }
+    FeldSchluessel const& schluessel() const { return aktuell; }
+    VobaString const& wert() {
+        text = iterator.getWert();
+        return text;
+    }
+
+private:
+    SteuerFallFeldWerteIterator const& iterator;
+    FeldSchluessel aktuell;
+    VobaString text;
+    FeldFolge folge;
+};
+
+// The store's own iterator is read in place: the key's field id is copied
+// once a field, and the text is the store's.
+class SpeicherLeser {
+public:
+    using Iterator = SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl;
+
+    explicit SpeicherLeser(Iterator const& iterator) : iterator(iterator) {}
+
+    bool lies() {
+        Iterator::Stelle const stelle = iterator.stelle();
+        bool const wieVorher = begonnen && !stelle.neuerFeldName;
+        if (!wieVorher) voba::uebernimmText(aktuell.Feldkennung, stelle.feldkennung);
+        begonnen = true;
+        aktuell.usb = stelle.usb;
+        aktuell.lfdNrVordruck = stelle.lfNrVordruck;
+        aktuell.mzi = stelle.zeilenIndex;
+        text = stelle.wert;
+        return wieVorher;
+    }
+    FeldSchluessel const& schluessel() const { return aktuell; }
+    VobaString const& wert() const { return text != nullptr ? *text : ohneText; }
+
+private:
+    Iterator const& iterator;
+    FeldSchluessel aktuell;
+    VobaString const* text = nullptr;
+    VobaString const ohneText;
+    bool begonnen = false;
+};
+
+// The two answers of the field information that depend on the field id
+// alone: whether it holds the id, and the id's form. The store's walk meets
+// the values of a field one after the other, so each is asked once for such
+// a run of values, when a value first needs it. While the service traces its
+// questions, every value asks again, so that the trace shows each question.
+class FeldAntworten {
+public:
+    explicit FeldAntworten(VobaUfaVzDatenService& feldInfo) : feldInfo(feldInfo) {}
+
+    // A new value; `wieVorher`: of the field of the value before.
+    void fuerWert(bool wieVorher) {
+        if (!wieVorher || logAktiv(feldInfo.getLogger(), LogLevel::Debug)) {
+            existiertGefragt = false;
+            formularGefragt = false;
+        }
+    }
+
+    bool existiert(VobaString const& feldkennung) {
+        if (!existiertGefragt) {
+            existiertAntwort = feldInfo.existertFeldkennung(feldkennung);
+            existiertGefragt = true;
+        }
+        return existiertAntwort;
+    }
+
+    // The form the service filled in, starting from a default form; its
+    // answer itself is not used.
+    voba::common::Formular const& formular(VobaString const& feldkennung) {
+        if (!formularGefragt) {
+            formularAntwort = leeresFormular;
+            feldInfo.getFormularZuFeldkennung(feldkennung, formularAntwort);
+            formularGefragt = true;
+        }
+        return formularAntwort;
+    }
+
+private:
+    VobaUfaVzDatenService& feldInfo;
+    bool existiertGefragt = false;
+    bool existiertAntwort = false;
+    bool formularGefragt = false;
+    voba::common::Formular const leeresFormular;
+    voba::common::Formular formularAntwort;
 };
 
 // Whether trim with blank, tab, carriage return and line feed leaves nothing
@@ -221,68 +341,83 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
     ZahlFormate zahlFormate;
     std::vector<std::int32_t> formatBefunde;
     int ergebnisCode = 0;
-    // Each value starts from default metadata and a default form; they are
-    // assigned from these rather than built, which spares every value the
-    // construction of two periods.
+    FeldAntworten feldAntworten(*feldInfo);
+    // Each value starts from default metadata, assigned from this record
+    // rather than built, which spares every value the construction of a period.
     voba::data::KennzahlMetaInformation const leereInfo;
-    voba::common::Formular const leeresFormular;
     voba::data::KennzahlMetaInformation info;
-    voba::common::Formular formular;
 
-    for (; iterator != nullptr && iterator->isGueltig(); iterator->next()) {
-        // The key carries the value's field id and numbers; one question gives them all.
-        FeldSchluessel const feldSchluessel = iterator->getFeldSchluessel();
-        VobaString const& feldkennung = feldSchluessel.Feldkennung;
-        std::uint32_t const usb = feldSchluessel.usb;
-        std::uint32_t const lfNrVordruck = feldSchluessel.lfdNrVordruck;
-        std::uint32_t const zeilenIndex = feldSchluessel.mzi;
-        auto const befund = [&](std::int32_t id) {
-            ergebnis.addFehler(regel, PruefErgebnisId(id), usb, feldkennung, lfNrVordruck, zeilenIndex, ohneText);
-        };
+    auto const melde = [&](std::int32_t id, FeldSchluessel const& schluessel) {
+        ergebnis.addFehler(regel, PruefErgebnisId(id), schluessel.usb, schluessel.Feldkennung, schluessel.lfdNrVordruck,
+                           schluessel.mzi, ohneText);
+    };
 
-        // A key met before in this walk.
-        if (schluessel.schonGesehen(feldSchluessel)) {
-            benutzerLog(logger, VobaString(feldkennungText) + feldkennung + doppelt);
-            befund(DOPPELT);
-            ergebnisCode = 1;
+    auto const pruefeWerte = [&](auto& leser) {
+        for (; iterator->isGueltig(); iterator->next()) {
+            // The key carries the value's field id and numbers; one question gives them all.
+            bool const wieVorher = leser.lies();
+            FeldSchluessel const& feldSchluessel = leser.schluessel();
+            VobaString const& feldkennung = feldSchluessel.Feldkennung;
+            std::uint32_t const usb = feldSchluessel.usb;
+            std::uint32_t const lfNrVordruck = feldSchluessel.lfdNrVordruck;
+            std::uint32_t const zeilenIndex = feldSchluessel.mzi;
+            auto const befund = [&](std::int32_t id) { melde(id, feldSchluessel); };
+
+            // A key met before in this walk.
+            if (schluessel.schonGesehen(feldSchluessel, wieVorher)) {
+                benutzerLog(logger, VobaString(feldkennungText) + feldkennung + doppelt);
+                befund(DOPPELT);
+                ergebnisCode = 1;
+            }
+
+            // A field the field information does not hold ends the value's checks.
+            feldAntworten.fuerWert(wieVorher);
+            info = leereInfo;
+            if (!feldInfo->getKennzahlMetaInformationen(feldSchluessel, info) ||
+                !feldAntworten.existiert(feldkennung) || feldkennung.size() != laengeFeldkennung) {
+                benutzerLog(logger, VobaString(feldkennungText) + feldkennung + nichtUnterstuetzt);
+                befund(UNBEKANNT);
+                ergebnisCode = 1;
+                continue;
+            }
+
+            // The USB number against the form; these findings do not count.
+            voba::common::Formular const& formular = feldAntworten.formular(feldkennung);
+            if (usb != 0 && formular.getMaxUSB() == 0) {
+                befund(USB_OHNE_USB_VORDRUCK);
+            } else if (formular.getMaxUSB() < usb) {
+                befund(USB_ZU_GROSS);
+            }
+
+            // The limits of the metadata; a fault there replaces the format check.
+            VobaString const& wert = leser.wert();
+            std::int32_t wertCode = metadatenBefund(wert, lfNrVordruck, zeilenIndex, info, formular);
+            if (zusatzregeln) {
+                std::int32_t const zusatz = zusatzBefund(wert, info, zahlFormate);
+                if (zusatz != 0) wertCode = zusatz;
+            }
+            if (wertCode != 0) {
+                befund(wertCode);
+                ergebnisCode = 1;
+                continue;
+            }
+
+            pruefeFormat(info.getFormat().getFormat(),
+                         FormatPruefungsDaten{wert, feldkennung, zeitraumTextDesFalls, zeitraum.getJahr()},
+                         formatBefunde);
+            for (std::int32_t const id : formatBefunde) befund(id);
+            if (!formatBefunde.empty()) ergebnisCode = 1;
         }
+    };
 
-        // A field the field information does not hold ends the value's checks.
-        info = leereInfo;
-        if (!feldInfo->getKennzahlMetaInformationen(feldSchluessel, info) ||
-            !feldInfo->existertFeldkennung(feldkennung) || feldkennung.size() != laengeFeldkennung) {
-            benutzerLog(logger, VobaString(feldkennungText) + feldkennung + nichtUnterstuetzt);
-            befund(UNBEKANNT);
-            ergebnisCode = 1;
-            continue;
+    if (iterator != nullptr) {
+        if (auto const* speicher = dynamic_cast<SpeicherLeser::Iterator const*>(iterator)) {
+            SpeicherLeser leser(*speicher);
+            pruefeWerte(leser);
+        } else {
+            KopierenderLeser leser(*iterator);
+            pruefeWerte(leser);
         }
-
-        // The USB number against the form; these findings do not count.
-        formular = leeresFormular;
-        feldInfo->getFormularZuFeldkennung(feldkennung, formular);
-        if (usb != 0 && formular.getMaxUSB() == 0) {
-            befund(USB_OHNE_USB_VORDRUCK);
-        } else if (formular.getMaxUSB() < usb) {
-            befund(USB_ZU_GROSS);
-        }
-
-        // The limits of the metadata; a fault there replaces the format check.
-        VobaString const wert = iterator->getWert();
-        std::int32_t wertCode = metadatenBefund(wert, lfNrVordruck, zeilenIndex, info, formular);
-        if (zusatzregeln) {
-            std::int32_t const zusatz = zusatzBefund(wert, info, zahlFormate);
-            if (zusatz != 0) wertCode = zusatz;
-        }
-        if (wertCode != 0) {
-            befund(wertCode);
-            ergebnisCode = 1;
-            continue;
-        }
-
-        pruefeFormat(info.getFormat().getFormat(),
-                     FormatPruefungsDaten{wert, feldkennung, zeitraumTextDesFalls, zeitraum.getJahr()}, formatBefunde);
-        for (std::int32_t const id : formatBefunde) befund(id);
-        if (!formatBefunde.empty()) ergebnisCode = 1;
     }
 
     benutzerLog(logger, beendet, ergebnisCode);

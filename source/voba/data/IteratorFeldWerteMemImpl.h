@@ -31,6 +31,23 @@ public:
     // The current position to the debug log.
     void logStatus() const;
 
+    // The value the iterator stands on, read in place for a walk that reads
+    // every value: its field id and text stay the store's. Only while the
+    // iterator stands on a value.
+    struct Stelle {
+        voba::VobaString const& feldkennung;
+        // Null when the value holds no text.
+        voba::VobaString const* wert;
+        std::uint32_t usb;
+        std::uint32_t lfNrVordruck;
+        std::uint32_t zeilenIndex;
+        bool neuerFeldName;
+    };
+    Stelle stelle() const {
+        return {feld->getFeldKennung(), lauf.slot->getWert(), static_cast<std::uint32_t>(usb), lfNrVordruck,
+                zeilenIndex, neuerFeldName};
+    }
+
 private:
     bool gueltig() const { return getZustand() == GUELTIG; }
     // Enters the field of the current map entry.

@@ -68,6 +68,9 @@ public:
     virtual bool getKennzahlMetaInformationen(FeldSchluessel const& schluessel,
                                               voba::data::KennzahlMetaInformation& info);
 
+    // The logger that traces the field questions; may be null.
+    log4cxx::Log4cxx* getLogger() const { return logger; }
+
 private:
     log4cxx::Log4cxx* logger;
     Unterfallart unterfallart;

@@ -418,6 +418,79 @@ TEST_F(FormalePruefung, FindingsThatDoNotCountLeaveTheCodeAndEveryValueIsVisited
     EXPECT_EQ(befunde(ergebnis).size(), 2U);
 }
 
+// The form and the existence of a field are asked once for a run of values
+// of that field; while the field information traces, every value asks them.
+TEST_F(FormalePruefung, WhileTheFieldInformationTracesEveryValueAsksEveryQuestion) {
+    fall.werte = {{FeldSchluessel(0, "0100001", 1, 1), "a"},
+                  {FeldSchluessel(0, "0100001", 1, 2), "b"},
+                  {FeldSchluessel(0, "0100001", 2, 1), "c"},
+                  {FeldSchluessel(0, "0100008", 1, 1), "d"},
+                  {FeldSchluessel(0, "0100008", 4, 1), "e"}};
+    LogCapture const log("voba.data.VobaUfaVzDatenService", LogLevel::Debug);
+    EXPECT_EQ(pruefe(), 1);
+    auto const anzahl = [&](char const* text) {
+        auto const texte = log.getTexte(LogLevel::Debug);
+        return std::count(texte.begin(), texte.end(), VobaString(text));
+    };
+    for (char const* frage : {"getKennzahlMetaInformationen", "existertFeldkennung", "getFormularZuFeldkennung"}) {
+        EXPECT_EQ(anzahl((std::string("Beginn Methode ") + frage).c_str()), 5) << frage;
+        EXPECT_EQ(anzahl((std::string("Ende Methode ") + frage).c_str()), 5) << frage;
+    }
+    EXPECT_EQ(befunde(ergebnis), (std::vector<Befund>{{9981, "0100008/0.4.1"}}));
+}
+
+// The store's own walk is read in place; any other walk through the
+// iterator's interface. Both give the same findings for the same values in
+// the same order, field after field.
+TEST(FormalePruefungMitSpeicher, TheStoresWalkAndAnotherWalkOfItsValuesGiveTheSameFindings) {
+    PruefFeldInfoAngebot info{voba::unterfallarten::GEWSTZERL, 2015};
+    fuelle(info.feldInfo);
+    voba::test::PruefFall const fall(voba::unterfallarten::GEWSTZERL, 2015);
+    std::vector<std::pair<FeldSchluessel, char const*>> const werte = {
+        {FeldSchluessel(0, "0100008", 1, 1), "a"},  {FeldSchluessel(0, "0100008", 4, 1), "b"},
+        {FeldSchluessel(0, "0100008", 3, 2), ""},   {FeldSchluessel(1, "0200001", 1, 1), "c"},
+        {FeldSchluessel(3, "0200001", 1, 1), "d"},  {FeldSchluessel(1, "0100009", 1, 1), "e"},
+        {FeldSchluessel(0, "0100009", 2, 1), "f"},  {FeldSchluessel(0, "0100012", 1, 1), "g"},
+        {FeldSchluessel(0, "0100012", 1, 2), "h"},  {FeldSchluessel(0, "0100011", 1, 1), "i"},
+        {FeldSchluessel(0, "0100004", 1, 1), "05"}, {FeldSchluessel(0, "0100004", 1, 2), "+5"},
+        {FeldSchluessel(0, "0100004", 1, 3), "7"},  {FeldSchluessel(0, "0100002", 1, 2), "X"},
+        {FeldSchluessel(0, "0100002", 1, 1), "Y"},  {FeldSchluessel(0, "0100001", 1, 1), " a"},
+    };
+    for (auto const& [schluessel, text] : werte) ASSERT_TRUE(fall->put(schluessel, VobaString(text), false));
+
+    SkriptFall nachgespielt{SteuerFallId{SteuerId{"2181508150", "", ""}, voba::unterfallarten::GEWSTZERL, jahr(2015)}};
+    setzeGutenKopf(nachgespielt);
+    for (auto* it = fall->getFeldWerteIterator(); it->isGueltig(); it->next()) {
+        nachgespielt.werte.push_back({it->getFeldSchluessel(), it->getWert()});
+    }
+    ASSERT_EQ(nachgespielt.werte.size(), werte.size());
+
+    voba::service::VobaMasterValidierungsServiceImpl service;
+    PruefErgebnisImpl ausDemSpeicher(*fall);
+    PruefErgebnisImpl nachgespieltesErgebnis(nachgespielt);
+    EXPECT_EQ(service.doFormalenCheck(*fall, voba::unterfallarten::GEWSTZERL, jahr(2015), ausDemSpeicher), 1);
+    EXPECT_EQ(service.doFormalenCheck(nachgespielt, voba::unterfallarten::GEWSTZERL, jahr(2015), nachgespieltesErgebnis),
+              1);
+    auto const gefunden = befunde(ausDemSpeicher);
+    EXPECT_EQ(gefunden, befunde(nachgespieltesErgebnis));
+    auto sortiert = gefunden;
+    std::sort(sortiert.begin(), sortiert.end(),
+              [](Befund const& a, Befund const& b) { return std::tie(a.schluessel, a.id) < std::tie(b.schluessel, b.id); });
+    EXPECT_EQ(sortiert, (std::vector<Befund>{{10091, "0100001/0.1.1"},
+                                             {9995, "0100002/0.1.1"},
+                                             {9986, "0100002/0.1.2"},
+                                             {10092, "0100004/0.1.1"},
+                                             {10093, "0100004/0.1.2"},
+                                             {9991, "0100008/0.3.2"},
+                                             {9981, "0100008/0.4.1"},
+                                             {9981, "0100009/0.2.1"},
+                                             {10077, "0100009/1.1.1"},
+                                             {10061, "0100011/0.1.1"},
+                                             {10061, "0100012/0.1.1"},
+                                             {10061, "0100012/0.1.2"},
+                                             {10076, "0200001/3.1.1"}}));
+}
+
 TEST(FormalePruefungMitSpeicher, TheWalkReadsTheValuesOfARealDeclaration) {
     PruefFeldInfoAngebot info{voba::unterfallarten::GEWSTZERL, 2015};
     fuelle(info.feldInfo);
