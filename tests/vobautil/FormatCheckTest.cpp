@@ -70,6 +70,41 @@ TEST(FormatCheck, TextLettersAndHelpers) {
     EXPECT_FALSE(isFuehrendeNull("07", 'K'));
 }
 
+// Letter A refuses a text with a control character or DEL wherever it
+// stands, whatever the text's length; every other byte, also above 0x7F, passes.
+TEST(FormatCheck, LetterARefusesAControlCharacterAtAnyPlace) {
+    for (std::size_t laenge = 1; laenge <= 40; ++laenge) {
+        // Every byte that passes, in turn.
+        VobaString gut;
+        for (std::size_t i = 0; i < laenge; ++i) {
+            int const b = 0x20 + static_cast<int>((i * 37 + laenge) % 0xDF);
+            gut += static_cast<char>(b >= 0x7F ? b + 1 : b);
+        }
+        EXPECT_TRUE(isFormatA(gut)) << laenge;
+        for (std::size_t stelle = 0; stelle < laenge; ++stelle) {
+            for (char const schlecht : {'\0', '\x01', '\x1F', '\x7F'}) {
+                VobaString wert = gut;
+                wert[stelle] = schlecht;
+                EXPECT_FALSE(isFormatA(wert)) << laenge << " " << stelle << " " << int(schlecht);
+            }
+            for (char const grenzwert : {' ', '\x7E', '\x80', '\xFF'}) {
+                VobaString grenze = gut;
+                grenze[stelle] = grenzwert;
+                EXPECT_TRUE(isFormatA(grenze)) << laenge << " " << stelle << " " << int(grenzwert);
+            }
+        }
+    }
+}
+
+// A leading zero counts for every letter except those of dates and texts.
+TEST(FormatCheck, ALeadingZeroCountsExceptForDateAndTextLetters) {
+    for (int letter = 0; letter < 256; ++letter) {
+        char const format = static_cast<char>(letter);
+        bool const ausgenommen = format != '\0' && VobaString("ZBTDELKJYXC").find(format) != VobaString::npos;
+        EXPECT_EQ(isFuehrendeNull("012", format), !ausgenommen) << letter;
+    }
+}
+
 TEST(DateFormatCheck, SingleDatesGiveTheCodeOfTheirFault) {
     struct Fall {
         char const* wert;

@@ -1,5 +1,7 @@
 #include "vobautil/FormatCheck.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 using voba::VobaString;
@@ -35,15 +37,38 @@ bool istZahl(VobaString const& wert, std::size_t stellen, Vorzeichen vorzeichen)
     return false;
 }
 
+// Whether one of eight characters is below 0x20 or DEL: a byte below 0x20
+// borrows into its top bit when 0x20 is taken from it, and so does DEL once
+// XOR with 0x7F has made it 0; a byte whose top bit is set already is masked
+// out.
+bool hatSteuerzeichen(char const* zeichen) {
+    constexpr std::uint64_t einsen = 0x0101010101010101ULL;
+    constexpr std::uint64_t oberstesBit = 0x8080808080808080ULL;
+    std::uint64_t acht;
+    std::memcpy(&acht, zeichen, sizeof acht);
+    std::uint64_t const ohneDel = acht ^ (0x7F * einsen);
+    std::uint64_t const unter20 = (acht - 0x20 * einsen) & ~acht;
+    std::uint64_t const del = (ohneDel - einsen) & ~ohneDel;
+    return ((unter20 | del) & oberstesBit) != 0;
+}
+
 }  // namespace
 
 bool isFormatA(VobaString const& wert) {
+    constexpr std::size_t acht = sizeof(std::uint64_t);
     if (wert.empty()) return false;
-    for (char c : wert) {
-        unsigned char const b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) return false;
+    if (wert.size() < acht) {
+        return std::none_of(wert.begin(), wert.end(), [](char c) {
+            unsigned char const b = static_cast<unsigned char>(c);
+            return b < 0x20 || b == 0x7F;
+        });
     }
-    return true;
+    // Eight characters at a time; the last eight may overlap those before.
+    std::size_t stelle = 0;
+    for (; stelle + acht < wert.size(); stelle += acht) {
+        if (hatSteuerzeichen(wert.data() + stelle)) return false;
+    }
+    return !hatSteuerzeichen(wert.data() + wert.size() - acht);
 }
 
 bool isFormatI(VobaString const& wert) {
@@ -76,7 +101,11 @@ bool isZahlFormat(char format) { return format != '\0' && std::strchr("UGMNO%PRS
 bool isPositivVorz(VobaString const& wert) { return !wert.empty() && wert[0] == '+'; }
 
 bool isFuehrendeNull(VobaString const& wert, char format) {
-    if (format != '\0' && std::strchr("ZBTDELKJYXC", format) != nullptr) return false;
+    switch (format) {
+        case 'Z': case 'B': case 'T': case 'D': case 'E': case 'L': case 'K': case 'J': case 'Y': case 'X': case 'C':
+            return false;
+        default: break;
+    }
     std::size_t const pos = !wert.empty() && wert[0] == '-' ? 1 : 0;
     return wert.size() >= pos + 2 && wert[pos] == '0' && isZiffer(wert[pos + 1]);
 }

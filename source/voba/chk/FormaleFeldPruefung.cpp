@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -168,6 +169,9 @@ private:
 // read through its interface, which hands out copies.
 class KopierenderLeser {
 public:
+    // Such a walk may hand out a key twice.
+    static constexpr bool schluesselEinmalig = false;
+
     explicit KopierenderLeser(SteuerFallFeldWerteIterator const& iterator) : iterator(iterator) {}
 
     // Reads the key; true when its field is that of the value before.
@@ -193,6 +197,9 @@ private:
 class SpeicherLeser {
 public:
     using Iterator = SteuerFallFeldWerteMem::IteratorFeldWerteMemImpl;
+    // The store keeps one value a key, its numbers read as key equality
+    // reads them, and its walk visits each value once.
+    static constexpr bool schluesselEinmalig = true;
 
     explicit SpeicherLeser(Iterator const& iterator) : iterator(iterator) {}
 
@@ -364,10 +371,12 @@ int pruefeFeldwerte(log4cxx::Log4cxx* logger, voba::data::VobaSteuerFallBase con
             auto const befund = [&](std::int32_t id) { melde(id, feldSchluessel); };
 
             // A key met before in this walk.
-            if (schluessel.schonGesehen(feldSchluessel, wieVorher)) {
-                benutzerLog(logger, VobaString(feldkennungText) + feldkennung + doppelt);
-                befund(DOPPELT);
-                ergebnisCode = 1;
+            if constexpr (!std::decay_t<decltype(leser)>::schluesselEinmalig) {
+                if (schluessel.schonGesehen(feldSchluessel, wieVorher)) {
+                    benutzerLog(logger, VobaString(feldkennungText) + feldkennung + doppelt);
+                    befund(DOPPELT);
+                    ergebnisCode = 1;
+                }
             }
 
             // A field the field information does not hold ends the value's checks.
