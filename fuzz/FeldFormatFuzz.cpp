@@ -75,6 +75,10 @@ void pruefeZahlformate(VobaString const& wert) {
         {isFormatJ, isFormatY}, {isFormatI, isFormatA},
     };
     for (auto const& [eng, weit] : strenger) pruefe(!eng(wert) || weit(wert), "a stricter letter admits less");
+    bool const ohneSteuerzeichen = std::none_of(wert.begin(), wert.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
+    });
+    pruefe(isFormatA(wert) == (!wert.empty() && ohneSteuerzeichen), "A admits every text without control characters");
     if (isFormatV(wert) && wert.size() <= 18) {
         pruefe(VobaNumber(wert).getNenner() != 0, "a number value is a number");
         pruefe(!isVorneHintenBlank(wert) && !isPositivVorz(wert), "a number value has no blanks and no '+'");
