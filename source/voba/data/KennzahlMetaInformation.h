@@ -12,12 +12,9 @@
 #include "voba/common/Unterfallart.h"
 #include "voba/common/Veranlagungszeitraum.h"
 #include "voba/common/VobaString.h"
+#include "vobautil/LogSpur.h"
 
 #include <cstdint>
-
-namespace log4cxx {
-class Log4cxx;
-}
 
 namespace voba::data {
 
@@ -60,23 +57,48 @@ public:
     }
     virtual ~KennzahlMetaInformation();
 
-    // Not traced.
+    // The setters are inline, as a plug-in fills a record per field value;
+    // their trace tests the level first. Not traced:
     void setVeranlagungszeitraum(Veranlagungszeitraum const& zeitraum) { veranlagungszeitraum = zeitraum; }
-    void setVordruckName(voba::VobaString const& name);
-    void setZeilenindex(std::uint32_t const& index);
-    void setMaxMZI(std::uint32_t const& maxMZI);
-    void setEingefKZ(voba_eingef_kennzahl_t const& eingefKZ);
+    void setVordruckName(voba::VobaString const& name) {
+        setzeMitSpur("KennzahlMetaInformation::setVordruckName", VordruckName, name);
+    }
+    void setZeilenindex(std::uint32_t const& index) {
+        setzeMitSpur("KennzahlMetaInformation::setZeilenindex", Zeilenindex, index);
+    }
+    void setMaxMZI(std::uint32_t const& maxMZI) { setzeMitSpur("KennzahlMetaInformation::setMZI", MaxMZI, maxMZI); }
+    void setEingefKZ(voba_eingef_kennzahl_t const& eingefKZ) {
+        setzeMitSpur("KennzahlMetaInformation::setEingefKZ", EingefKZ, eingefKZ);
+    }
     // 0 is stored as 0; the formal check reads it as no limit of its own.
-    void setMaxLaenge(std::int32_t const& maxLaenge);
-    void setSonderDruck(voba::VobaString const& sonderDruck);
-    void setHatFuehrende0(bool hatFuehrende0);
-    void setFormat(FeldFormat const& format);
+    void setMaxLaenge(std::int32_t const& maxLaenge) {
+        setzeMitSpur("KennzahlMetaInformation::setMaxLaenge", MaxLaenge, maxLaenge);
+    }
+    void setSonderDruck(voba::VobaString const& sonderDruck) {
+        setzeMitSpur("KennzahlMetaInformation::setSonderDruck", SonderDruck, sonderDruck);
+    }
+    void setHatFuehrende0(bool hatFuehrende0) {
+        setzeMitSpur("KennzahlMetaInformation::setHatFuehrende0", HatFuehrende0, hatFuehrende0);
+    }
+    void setFormat(FeldFormat const& format) { setzeMitSpur("KennzahlMetaInformation::setFormat", Format, format); }
     // Also sets hatKennzahl: whether the text is not empty.
-    void setKennzahl(voba::VobaString const& kennzahl);
-    void setUntersachbereich(voba::VobaString const& untersachbereich);
-    void setSachbereich(voba::VobaString const& sachbereich);
-    void setLfdNrVordruck(std::uint32_t const& lfdNrVordruck);
-    void setFeldName(voba::VobaString const& feldName);
+    void setKennzahl(voba::VobaString const& kennzahl) {
+        LogSpur const spur(logger, "KennzahlMetaInformation::setKennzahl");
+        HatKennzahl = !kennzahl.empty();
+        Kennzahl = kennzahl;
+    }
+    void setUntersachbereich(voba::VobaString const& untersachbereich) {
+        setzeMitSpur("KennzahlMetaInformation::setUntersachbereich", Untersachbereich, untersachbereich);
+    }
+    void setSachbereich(voba::VobaString const& sachbereich) {
+        setzeMitSpur("KennzahlMetaInformation::setSachbereich", Sachbereich, sachbereich);
+    }
+    void setLfdNrVordruck(std::uint32_t const& lfdNrVordruck) {
+        setzeMitSpur("KennzahlMetaInformation::setLfdNrVordruck", LfdNrVordruck, lfdNrVordruck);
+    }
+    void setFeldName(voba::VobaString const& feldName) {
+        setzeMitSpur("KennzahlMetaInformation::setFeldName", FeldName, feldName);
+    }
 
     Unterfallart const& getUnterfallart() const { return unterfallart; }
     Veranlagungszeitraum const& getVeranlagungszeitraum() const { return veranlagungszeitraum; }
@@ -98,7 +120,10 @@ public:
 private:
     // Sets a field between the begin and end traces of the setter `methode`.
     template <class T>
-    void setzeMitSpur(char const* methode, T& feld, T const& wert);
+    void setzeMitSpur(char const* methode, T& feld, T const& wert) {
+        LogSpur const spur(logger, methode);
+        feld = wert;
+    }
 
     Unterfallart unterfallart;
     Veranlagungszeitraum veranlagungszeitraum;
