@@ -26,16 +26,14 @@ public:
     bool empty() const { return anzahl == 0; }
 
     T* finde(std::uint32_t nummer) { return const_cast<T*>(std::as_const(*this).finde(nummer)); }
+    // A list of one entry is answered first, as most lists hold one.
     T const* finde(std::uint32_t nummer) const {
-        switch (art) {
-            case Art::Einzeln: return anzahl == 1 && nummer == einzelnNummer ? &erstes : nullptr;
-            case Art::Tafel: return nummer < tafel.size() && tafel[nummer] != 0 ? &platz(tafel[nummer] - 1) : nullptr;
-            case Art::Liste: {
-                auto const it = untereGrenze(nummer);
-                return it != liste.end() && it->first == nummer ? &platz(it->second) : nullptr;
-            }
+        if (art == Art::Einzeln) return anzahl == 1 && nummer == einzelnNummer ? &erstes : nullptr;
+        if (art == Art::Tafel) {
+            return nummer < tafel.size() && tafel[nummer] != 0 ? &platz(tafel[nummer] - 1) : nullptr;
         }
-        return nullptr;
+        auto const it = untereGrenze(nummer);
+        return it != liste.end() && it->first == nummer ? &platz(it->second) : nullptr;
     }
 
     // The entry of the number, made when there is none.

@@ -76,16 +76,15 @@ int SteuerFallFeldWerteMem::setzen(FeldSchluessel const& schluessel, Wert const&
         logZeile(logger, LogLevel::Debug, [&] { return "Feldkennung: " + schluessel.toString() + NUMMER_ZU_GROSS; });
         return FeldWerteDatenInfo::ABGEWIESEN;
     }
-    auto eintrag = felder.find(schluessel.Feldkennung);
-    FeldWerteInfo* feld = eintrag != felder.end() ? eintrag->second : nullptr;
-    if (feld == nullptr) {
+    std::unique_ptr<FeldWerteInfo> neu;
+    FeldWerteInfo* const feld = felder.findeOderLegeAn(schluessel.Feldkennung, [&] {
         namenIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
         werteIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
-        auto neu = std::make_unique<FeldWerteInfo>(datenService, schluessel.Feldkennung,
-                                                   getSteuerFallId().veranlagungszeitraum);
-        felder[schluessel.Feldkennung] = neu.get();
-        feld = neu.release();
-    }
+        neu = std::make_unique<FeldWerteInfo>(datenService, schluessel.Feldkennung,
+                                              getSteuerFallId().veranlagungszeitraum);
+        return neu.get();
+    }).first->second;
+    neu.release();
     int const ergebnis = feld->setWert(wert, n.usb, n.lfNrVordruck, n.zeilenIndex, ueberschreiben);
     if (ergebnis == FeldWerteDatenInfo::NEU) werteIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
     if (ergebnis != FeldWerteDatenInfo::ABGEWIESEN) markiereVordruck(feld, n.usb, n.lfNrVordruck);

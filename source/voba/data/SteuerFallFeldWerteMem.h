@@ -34,7 +34,8 @@ class VobaUfaVzDatenService;
 
 class SteuerFallFeldWerteMem : public SteuerFallFeldWerteImpl {
 public:
-    using FeldMap = voba::common::VobaHashmap<voba::VobaString, FeldWerteInfo*>;
+    using FeldMap =
+        voba::common::VobaHashmap<voba::VobaString, FeldWerteInfo*, voba::common::TextHash, voba::common::TextGleich>;
 
     class IteratorFeldNamenMemImpl;
     class IteratorFeldWerteMemImpl;
