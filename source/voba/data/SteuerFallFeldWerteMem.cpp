@@ -8,6 +8,7 @@
 #include "vobautil/StringUtil.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -64,7 +65,33 @@ SteuerFallFeldWerteMem::~SteuerFallFeldWerteMem() {
     namenIteratoren.deleteAll();
     werteIteratoren.deleteAll();
     delete datenService;
-    for (auto const& [kennung, feld] : felder) delete feld;
+}
+
+SteuerFallFeldWerteMem::KnotenAblage::~KnotenAblage() {
+    for (std::size_t block = 0; block < bloecke.size(); ++block) {
+        std::size_t const anzahl = block + 1 == bloecke.size() ? imLetzten : blockGroesse(block);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            std::launder(reinterpret_cast<FeldWerteInfo*>(&bloecke[block][i]))->~FeldWerteInfo();
+        }
+    }
+}
+
+// 8, 16, 32 and then 64 nodes a block: a block of a store's many fields stays
+// far below the size that the allocator maps in pages of its own.
+std::size_t SteuerFallFeldWerteMem::KnotenAblage::blockGroesse(std::size_t block) {
+    return std::size_t{8} << std::min<std::size_t>(block, 3);
+}
+
+FeldWerteInfo* SteuerFallFeldWerteMem::KnotenAblage::mache(voba::service::VobaUfaVzDatenService* datenService,
+                                                           voba::VobaString const& feldKennung,
+                                                           Veranlagungszeitraum const& vz) {
+    if (bloecke.empty() || imLetzten == blockGroesse(bloecke.size() - 1)) {
+        bloecke.push_back(std::unique_ptr<Platz[]>(new Platz[blockGroesse(bloecke.size())]));
+        imLetzten = 0;
+    }
+    auto* const neu = new (&bloecke.back()[imLetzten]) FeldWerteInfo(datenService, feldKennung, vz);
+    ++imLetzten;
+    return neu;
 }
 
 template <class Wert>
@@ -76,15 +103,11 @@ int SteuerFallFeldWerteMem::setzen(FeldSchluessel const& schluessel, Wert const&
         logZeile(logger, LogLevel::Debug, [&] { return "Feldkennung: " + schluessel.toString() + NUMMER_ZU_GROSS; });
         return FeldWerteDatenInfo::ABGEWIESEN;
     }
-    std::unique_ptr<FeldWerteInfo> neu;
     FeldWerteInfo* const feld = felder.findeOderLegeAn(schluessel.Feldkennung, [&] {
         namenIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
         werteIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
-        neu = std::make_unique<FeldWerteInfo>(datenService, schluessel.Feldkennung,
-                                              getSteuerFallId().veranlagungszeitraum);
-        return neu.get();
+        return knoten.mache(datenService, schluessel.Feldkennung, getSteuerFallId().veranlagungszeitraum);
     }).first->second;
-    neu.release();
     int const ergebnis = feld->setWert(wert, n.usb, n.lfNrVordruck, n.zeilenIndex, ueberschreiben);
     if (ergebnis == FeldWerteDatenInfo::NEU) werteIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
     if (ergebnis != FeldWerteDatenInfo::ABGEWIESEN) markiereVordruck(feld, n.usb, n.lfNrVordruck);

@@ -19,6 +19,7 @@
 #include "voba/data/SteuerFallFeldObjektIteratorVerwalter.h"
 #include "voba/data/SteuerFallFeldWerteImpl.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -120,6 +121,30 @@ private:
     using Marken = NummernListe<NummernListe<bool>>;
     using MarkenMap = voba::common::VobaHashmap<VordruckId, Marken, VordruckId>;
 
+    // The field nodes, made in place in blocks that never move, of growing
+    // size up to a limit; they live until the store is destroyed.
+    class KnotenAblage {
+    public:
+        KnotenAblage() = default;
+        KnotenAblage(KnotenAblage const&) = delete;
+        KnotenAblage& operator=(KnotenAblage const&) = delete;
+        ~KnotenAblage();
+
+        // A new node; a constructor that throws takes no place.
+        FeldWerteInfo* mache(voba::service::VobaUfaVzDatenService* datenService, voba::VobaString const& feldKennung,
+                             Veranlagungszeitraum const& vz);
+
+    private:
+        struct Platz {
+            alignas(FeldWerteInfo) std::byte bytes[sizeof(FeldWerteInfo)];
+        };
+        static std::size_t blockGroesse(std::size_t block);
+
+        std::vector<std::unique_ptr<Platz[]>> bloecke;
+        // The nodes made in the last block.
+        std::size_t imLetzten = 0;
+    };
+
     template <class Wert>
     int setzen(FeldSchluessel const& schluessel, Wert const& wert, bool ueberschreiben);
     FeldWerteInfo const* feld(voba::VobaString const& feldkennung) const;
@@ -129,6 +154,7 @@ private:
     // The form name last read into a form id, and that id.
     voba::VobaString letzterVordruckName;
     VordruckId letzteVordruckId;
+    KnotenAblage knoten;
     FeldMap felder;
     MarkenMap vordruckMarken;
     mutable SteuerFallFeldObjektIteratorVerwalter namenIteratoren;
