@@ -39,8 +39,14 @@ public:
         return it != weitere->liste.end() && it->first == nummer ? &platz(it->second) : nullptr;
     }
 
-    // The entry of the number, made when there is none.
+    // The entry of the number, made when there is none; the first entry of
+    // a list is made here, small enough to be inlined into the puts.
     T& anlegen(std::uint32_t nummer) {
+        if (anzahl == 0) {
+            anzahl = 1;
+            einzelnNummer = nummer;
+            return erstes;
+        }
         if (T* const da = finde(nummer)) return *da;
         std::uint32_t const position = anzahl;
         T& neu = neuerPlatz();

@@ -50,6 +50,16 @@ voba::VobaString dumpText(voba::VobaString const& text) {
 
 char const* wahrheit(bool wert) { return wert ? "true" : "false"; }
 
+// The debug line of an existence question; apart, so that the question
+// itself stays small.
+[[gnu::noinline]] voba::VobaString existiertZeile(voba::VobaString const& feldkennung, std::uint32_t usb,
+                                                  std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
+                                                  bool existiert) {
+    auto const zahl = [](std::uint32_t nummer) { return int2String(static_cast<std::int32_t>(nummer)); };
+    return "existiertFeld: " + feldkennung + "/" + zahl(usb) + "." + zahl(lfNrVordruck) + "." + zahl(zeilenIndex) +
+           "  existiert=" + wahrheit(existiert);
+}
+
 }  // namespace
 
 SteuerFallFeldWerteMem::SteuerFallFeldWerteMem(SteuerFallId const& id)
@@ -218,11 +228,8 @@ bool SteuerFallFeldWerteMem::existiertFeld(std::uint32_t usb, voba::VobaString c
     if (felder.empty()) return false;
     FeldWerteInfo const* const info = feld(feldkennung);
     bool const existiert = info != nullptr && info->existiertFeld(usb, lfNrVordruck, zeilenIndex);
-    logZeile(logger, LogLevel::Debug, [&] {
-        auto const zahl = [](std::uint32_t nummer) { return int2String(static_cast<std::int32_t>(nummer)); };
-        return "existiertFeld: " + feldkennung + "/" + zahl(usb) + "." + zahl(lfNrVordruck) + "." + zahl(zeilenIndex) +
-               "  existiert=" + wahrheit(existiert);
-    });
+    logZeile(logger, LogLevel::Debug,
+             [&] { return existiertZeile(feldkennung, usb, lfNrVordruck, zeilenIndex, existiert); });
     return existiert;
 }
 
