@@ -65,7 +65,7 @@ char const* wahrheit(bool wert) { return wert ? "true" : "false"; }
 SteuerFallFeldWerteMem::SteuerFallFeldWerteMem(SteuerFallId const& id)
     : SteuerFallFeldWerteImpl(id),
       logger(Logger::getInstance("voba.data.SteuerFallFeldWerteMem")),
-      felder(FELDER_HINWEIS),
+      felder(FELDER_HINWEIS, FeldMap::allocator_type(mapKnoten)),
       vordruckMarken(FELDER_HINWEIS),
       namenIteratoren(ITERATOR_LIMIT),
       werteIteratoren(ITERATOR_LIMIT),

@@ -14,6 +14,7 @@
 #include "voba/common/VobaHashmap.h"
 #include "voba/common/VobaString.h"
 #include "voba/common/VordruckId.h"
+#include "voba/data/Ablage.h"
 #include "voba/data/FeldWerteInfo.h"
 #include "voba/data/NummernListe.h"
 #include "voba/data/SteuerFallFeldObjektIteratorVerwalter.h"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace log4cxx {
@@ -35,8 +37,10 @@ class VobaUfaVzDatenService;
 
 class SteuerFallFeldWerteMem : public SteuerFallFeldWerteImpl {
 public:
+    // Its nodes lie in the store's room for them.
     using FeldMap =
-        voba::common::VobaHashmap<voba::VobaString, FeldWerteInfo*, voba::common::TextHash, voba::common::TextGleich>;
+        voba::common::VobaHashmap<voba::VobaString, FeldWerteInfo*, voba::common::TextHash, voba::common::TextGleich,
+                                  voba::data::AblageAllocator<std::pair<voba::VobaString const, FeldWerteInfo*>>>;
 
     class IteratorFeldNamenMemImpl;
     class IteratorFeldWerteMemImpl;
@@ -155,6 +159,7 @@ private:
     voba::VobaString letzterVordruckName;
     VordruckId letzteVordruckId;
     KnotenAblage knoten;
+    voba::data::Ablage mapKnoten;
     FeldMap felder;
     MarkenMap vordruckMarken;
     mutable SteuerFallFeldObjektIteratorVerwalter namenIteratoren;
