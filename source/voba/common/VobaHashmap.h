@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -47,7 +48,59 @@ inline std::size_t bucketAnzahlFuer(std::size_t gewuenscht) {
     return it == bucketAnzahlen.end() ? bucketAnzahlen.back() : *it;
 }
 
+template <class Wort>
+Wort ladeWort(char const* stelle) {
+    Wort wort;
+    std::memcpy(&wort, stelle, sizeof wort);
+    return wort;
+}
+
 }  // namespace hashmap_detail
+
+// The text hash of voba::common::hash<VobaString>, the same value for every
+// text, taking four bytes a round: for maps whose look-ups hash many keys.
+struct TextHash {
+    std::uint32_t operator()(voba::VobaString const& text) const {
+        char const* stelle = text.data();
+        std::size_t rest = text.size();
+        std::uint32_t h = 0;
+        for (; rest >= 4; stelle += 4, rest -= 4) {
+            h = hashWeiter(h, stelle[0]);
+            h = hashWeiter(h, stelle[1]);
+            h = hashWeiter(h, stelle[2]);
+            h = hashWeiter(h, stelle[3]);
+        }
+        for (; rest > 0; ++stelle, --rest) h = hashWeiter(h, *stelle);
+        return h;
+    }
+};
+
+// Text equality that compares the lengths and then the bytes in words of
+// eight, four or two, the last word ending at the last byte.
+struct TextGleich {
+    bool operator()(voba::VobaString const& a, voba::VobaString const& b) const {
+        using hashmap_detail::ladeWort;
+        std::size_t const laenge = a.size();
+        if (laenge != b.size()) return false;
+        char const* const p = a.data();
+        char const* const q = b.data();
+        if (laenge >= 8) {
+            for (std::size_t i = 0; i + 8 < laenge; i += 8) {
+                if (ladeWort<std::uint64_t>(p + i) != ladeWort<std::uint64_t>(q + i)) return false;
+            }
+            return ladeWort<std::uint64_t>(p + laenge - 8) == ladeWort<std::uint64_t>(q + laenge - 8);
+        }
+        if (laenge >= 4) {
+            return ladeWort<std::uint32_t>(p) == ladeWort<std::uint32_t>(q) &&
+                   ladeWort<std::uint32_t>(p + laenge - 4) == ladeWort<std::uint32_t>(q + laenge - 4);
+        }
+        if (laenge >= 2) {
+            return ladeWort<std::uint16_t>(p) == ladeWort<std::uint16_t>(q) &&
+                   ladeWort<std::uint16_t>(p + laenge - 2) == ladeWort<std::uint16_t>(q + laenge - 2);
+        }
+        return laenge == 0 || p[0] == q[0];
+    }
+};
 
 template <class Key, class Value, class Hash = voba::common::hash<Key>, class Equal = std::equal_to<Key>,
           class Alloc = std::allocator<std::pair<Key const, Value>>>
@@ -117,6 +170,23 @@ public:
     // The element with the pair's key and whether it was inserted now; an
     // existing element keeps its value.
     std::pair<iterator, bool> insert(value_type const& paar) { return einfuegen(paar.first, paar); }
+
+    // The element with the key and whether it was inserted now. A missing
+    // key takes the value `mache()` gives, made before the map grows and
+    // inserts as `insert` does, so a `mache` that throws leaves the map as it
+    // was; a key present is found without growth and `mache` is not called.
+    template <class Mache>
+    std::pair<iterator, bool> findeOderLegeAn(Key const& key, Mache&& mache) {
+        HashWert const hash = hashVon(key);
+        std::size_t b = bucketVon(hash, buckets.size());
+        if (Node* const vorhanden = suchen(b, hash, key)) return {iterator(this, b, vorhanden), false};
+        Value wert = std::forward<Mache>(mache)();
+        wachsen(anzahl + 1);
+        b = bucketVon(hash, buckets.size());
+        return {iterator(this, b, neuerNode(b, hash, std::piecewise_construct, std::forward_as_tuple(key),
+                                            std::forward_as_tuple(std::move(wert)))),
+                true};
+    }
 
     // The value of the key, inserted value-initialised when the key is missing.
     Value& operator[](Key const& key) {
@@ -200,6 +270,12 @@ private:
         HashWert const hash = hashVon(key);
         std::size_t const b = bucketVon(hash, buckets.size());
         if (Node* const vorhanden = suchen(b, hash, key)) return {iterator(this, b, vorhanden), false};
+        return {iterator(this, b, neuerNode(b, hash, std::forward<Args>(args)...)), true};
+    }
+
+    // A node for a key not yet present, at the head of bucket b.
+    template <class... Args>
+    Node* neuerNode(std::size_t b, HashWert hash, Args&&... args) {
         Node* const node = NodeTraits::allocate(nodeAlloc, 1);
         try {
             NodeTraits::construct(nodeAlloc, node, hash, std::forward<Args>(args)...);
@@ -210,7 +286,7 @@ private:
         node->next = buckets[b];
         buckets[b] = node;
         ++anzahl;
-        return {iterator(this, b, node), true};
+        return node;
     }
 
     void wachsen(size_type gewuenscht) {

@@ -14,7 +14,7 @@ constexpr std::uint32_t JEDE = 0xFFFFFFFFU;
 
 FeldWerteInfo::FeldWerteInfo(voba::service::VobaUfaVzDatenService* datenService, voba::VobaString const& feldKennung,
                              Veranlagungszeitraum const& vz)
-    : datenService(datenService), feldKennung(feldKennung), veranlagungszeitraum(vz), format(' ') {
+    : datenService(datenService), feldKennung(feldKennung), veranlagungszeitraum(vz) {
     if (datenService == nullptr) return;
     datenService->getFormat(feldKennung, format);
     frageFormular(*datenService);
@@ -23,7 +23,7 @@ FeldWerteInfo::FeldWerteInfo(voba::service::VobaUfaVzDatenService* datenService,
 void FeldWerteInfo::changeDatenService(voba::service::VobaUfaVzDatenService* service) {
     datenService = service;
     if (service == nullptr) return;
-    if (!service->getFormat(feldKennung, format)) format = FeldFormat(' ');
+    if (!service->getFormat(feldKennung, format)) format = FeldFormat();
     frageFormular(*service);
 }
 
@@ -67,14 +67,7 @@ FeldWerteDatenInfo* FeldWerteInfo::getFeldWerteDatenInfo(std::uint32_t usb, std:
     return usbInfos.anlegen(usb).getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex, true);
 }
 
-FeldWerteDatenInfo* FeldWerteInfo::getFeldWerteDatenInfo(std::uint32_t usb, std::uint32_t lfNrVordruck,
-                                                         std::uint32_t zeilenIndex) const {
-    if (usbInfos.empty()) return nullptr;
-    if (usb != JEDE) {
-        FeldWerteUSBInfo const* const info = usbInfos.finde(usb);
-        return info == nullptr ? nullptr : info->getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex);
-    }
-    // Any USB: from 1 up to the highest that holds a value.
+FeldWerteDatenInfo* FeldWerteInfo::inJederUsb(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
     std::uint32_t const bis = getMaxUSB();
     std::uint32_t u = 1;
     for (FeldWerteUSBInfo const* info = usbInfos.ab(u); info != nullptr && u <= bis; info = usbInfos.ab(++u)) {
@@ -94,14 +87,6 @@ VobaNumber const* FeldWerteInfo::getNumber(std::uint32_t usb, std::uint32_t lfNr
     if (format.getFormatTyp() != FeldFormat::ZAHL) return nullptr;
     FeldWerteDatenInfo const* const slot = getFeldWerteDatenInfo(usb, lfNrVordruck, zeilenIndex);
     return slot == nullptr ? nullptr : slot->getNumber();
-}
-
-bool FeldWerteInfo::existiertFeld(std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
-    if (usbInfos.empty()) return false;
-    if (lfNrVordruck == 0) lfNrVordruck = JEDE;
-    if (zeilenIndex == 0) zeilenIndex = JEDE;
-    if (usb == 0 && usbFeld) usb = JEDE;
-    return getFeldWerteDatenInfo(usb, lfNrVordruck, zeilenIndex) != nullptr;
 }
 
 bool FeldWerteInfo::ignoriereKennzahl(std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {

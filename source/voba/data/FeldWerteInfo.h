@@ -55,15 +55,25 @@ public:
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t usb, std::uint32_t lfNrVordruck,
                                               std::uint32_t zeilenIndex, bool anlegen);
     // The first slot found, with -1 as a wildcard: USB any from 1 upward,
-    // instance any, row 1.
+    // instance any, row 1. Inline up to the wildcard USB, as the store's
+    // look-ups by key end here.
     FeldWerteDatenInfo* getFeldWerteDatenInfo(std::uint32_t usb, std::uint32_t lfNrVordruck,
-                                              std::uint32_t zeilenIndex) const;
+                                              std::uint32_t zeilenIndex) const {
+        if (usb == UINT32_MAX) return inJederUsb(lfNrVordruck, zeilenIndex);
+        FeldWerteUSBInfo const* const info = usbInfos.finde(usb);
+        return info == nullptr ? nullptr : info->getFeldWerteDatenInfo(lfNrVordruck, zeilenIndex);
+    }
 
     // Null where the slot found holds no text (or, for numbers, the format is no number format).
     voba::VobaString const* getWert(std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
     VobaNumber const* getNumber(std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
     // Instance and row 0 read as any and row 1; USB 0 of a USB field as any from 1.
-    bool existiertFeld(std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
+    bool existiertFeld(std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const {
+        if (lfNrVordruck == 0) lfNrVordruck = UINT32_MAX;
+        if (zeilenIndex == 0) zeilenIndex = UINT32_MAX;
+        if (usb == 0 && usbFeld) usb = UINT32_MAX;
+        return getFeldWerteDatenInfo(usb, lfNrVordruck, zeilenIndex) != nullptr;
+    }
     bool ignoriereKennzahl(std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
     // Sets the mark of an existing slot only.
     void ignoriereKennzahl(std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex, bool ignorieren);
@@ -138,6 +148,8 @@ private:
     int setzen(Wert const& wert, std::uint32_t usb, std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
                bool ueberschreiben);
     void frageFormular(voba::service::VobaUfaVzDatenService& service);
+    // The look-up for any USB from 1 up to the highest that holds a value.
+    FeldWerteDatenInfo* inJederUsb(std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex) const;
 
     NummernListe<FeldWerteUSBInfo> usbInfos;
     std::size_t usbEintraege = 0;

@@ -1,11 +1,13 @@
 // The entries of one level of the field node tree, or of the form marks, by
 // their number (a USB number, form running number or row index). An entry is
 // made on the first request for its number and lives as long as the list; it
-// never moves, so references to it stay valid. Entries are stored in blocks
-// that double in size, the first one in the list itself. They are found
-// through a table by number while the numbers lie close together, and through
-// a sorted list once a number lies far beyond the count, so the memory grows
-// with the entries, not with the numbers. A list cannot be copied or moved.
+// never moves, so references to it stay valid. The first entry lives in the
+// list itself; the others, in blocks that double in size, and the means to
+// find them are made with the second entry, so that a list of one entry stays
+// small. They are found through a table by number while the numbers lie close
+// together, and through a sorted list once a number lies far beyond the
+// count, so the memory grows with the entries, not with the numbers. A list
+// cannot be copied or moved.
 #pragma once
 
 #include <algorithm>
@@ -26,20 +28,25 @@ public:
     bool empty() const { return anzahl == 0; }
 
     T* finde(std::uint32_t nummer) { return const_cast<T*>(std::as_const(*this).finde(nummer)); }
+    // A list of one entry is answered first, as most lists hold one.
     T const* finde(std::uint32_t nummer) const {
-        switch (art) {
-            case Art::Einzeln: return anzahl == 1 && nummer == einzelnNummer ? &erstes : nullptr;
-            case Art::Tafel: return nummer < tafel.size() && tafel[nummer] != 0 ? &platz(tafel[nummer] - 1) : nullptr;
-            case Art::Liste: {
-                auto const it = untereGrenze(nummer);
-                return it != liste.end() && it->first == nummer ? &platz(it->second) : nullptr;
-            }
+        if (art == Art::Einzeln) return anzahl == 1 && nummer == einzelnNummer ? &erstes : nullptr;
+        if (art == Art::Tafel) {
+            auto const& tafel = weitere->tafel;
+            return nummer < tafel.size() && tafel[nummer] != 0 ? &platz(tafel[nummer] - 1) : nullptr;
         }
-        return nullptr;
+        auto const it = untereGrenze(nummer);
+        return it != weitere->liste.end() && it->first == nummer ? &platz(it->second) : nullptr;
     }
 
-    // The entry of the number, made when there is none.
+    // The entry of the number, made when there is none; the first entry of
+    // a list is made here, small enough to be inlined into the puts.
     T& anlegen(std::uint32_t nummer) {
+        if (anzahl == 0) {
+            anzahl = 1;
+            einzelnNummer = nummer;
+            return erstes;
+        }
         if (T* const da = finde(nummer)) return *da;
         std::uint32_t const position = anzahl;
         T& neu = neuerPlatz();
@@ -65,7 +72,8 @@ public:
                 if (anzahl == 0 || einzelnNummer > nummer) return nullptr;
                 nummer = einzelnNummer;
                 return &erstes;
-            case Art::Tafel:
+            case Art::Tafel: {
+                auto const& tafel = weitere->tafel;
                 for (std::size_t i = std::min<std::size_t>(nummer, tafel.size() - 1) + 1; i-- > 0;) {
                     if (tafel[i] != 0) {
                         nummer = static_cast<std::uint32_t>(i);
@@ -73,7 +81,9 @@ public:
                     }
                 }
                 return nullptr;
+            }
             case Art::Liste: {
+                auto const& liste = weitere->liste;
                 auto const it = std::upper_bound(liste.begin(), liste.end(), nummer,
                                                  [](std::uint32_t n, Paar const& eintrag) { return n < eintrag.first; });
                 if (it == liste.begin()) return nullptr;
@@ -107,6 +117,7 @@ private:
     // `ab` for a table or a list.
     T const* abMehreren(std::uint32_t& nummer) const {
         if (art == Art::Tafel) {
+            auto const& tafel = weitere->tafel;
             for (std::size_t i = nummer; i < tafel.size(); ++i) {
                 if (tafel[i] != 0) {
                     nummer = static_cast<std::uint32_t>(i);
@@ -116,7 +127,7 @@ private:
             return nullptr;
         }
         auto const it = untereGrenze(nummer);
-        if (it == liste.end()) return nullptr;
+        if (it == weitere->liste.end()) return nullptr;
         nummer = it->first;
         return &platz(it->second);
     }
@@ -128,6 +139,7 @@ private:
     static bool dicht(std::size_t hoechste, std::size_t eintraege) { return hoechste < DICHTE * eintraege + RESERVE; }
 
     typename std::vector<Paar>::const_iterator untereGrenze(std::uint32_t nummer) const {
+        auto const& liste = weitere->liste;
         return std::lower_bound(liste.begin(), liste.end(), nummer,
                                 [](Paar const& eintrag, std::uint32_t n) { return eintrag.first < n; });
     }
@@ -137,13 +149,14 @@ private:
     T const& platz(std::uint32_t position) const {
         if (position == 0) return erstes;
         unsigned const block = static_cast<unsigned>(std::bit_width(position)) - 1;
-        return bloecke[block][position - (std::uint32_t{1} << block)];
+        return weitere->bloecke[block][position - (std::uint32_t{1} << block)];
     }
 
     T& neuerPlatz() {
         std::uint32_t const position = anzahl;
+        if (position == 1) weitere = std::make_unique<Weitere>();
         if (position != 0 && std::has_single_bit(position)) {
-            bloecke.push_back(std::make_unique<T[]>(position));
+            weitere->bloecke.push_back(std::make_unique<T[]>(position));
         }
         ++anzahl;
         return const_cast<T&>(platz(position));
@@ -159,16 +172,18 @@ private:
                 }
                 if (dicht(std::max(nummer, einzelnNummer), anzahl)) {
                     art = Art::Tafel;
+                    auto& tafel = weitere->tafel;
                     tafel.resize(std::size_t{std::max(nummer, einzelnNummer)} + 1, 0);
                     tafel[einzelnNummer] = 1;
                     tafel[nummer] = position + 1;
                 } else {
                     art = Art::Liste;
-                    liste = {{einzelnNummer, 0}};
+                    weitere->liste = {{einzelnNummer, 0}};
                     einfuegen(nummer, position);
                 }
                 return;
-            case Art::Tafel:
+            case Art::Tafel: {
+                auto& tafel = weitere->tafel;
                 if (nummer < tafel.size()) {
                     tafel[nummer] = position + 1;
                 } else if (dicht(nummer, anzahl)) {
@@ -179,16 +194,18 @@ private:
                     einfuegen(nummer, position);
                 }
                 return;
+            }
             case Art::Liste:
                 einfuegen(nummer, position);
                 // Back to the table once the numbers lie close enough again,
                 // at half the density that left it.
-                if (liste.back().first < DICHTE / 2 * anzahl + RESERVE) zurTafel();
+                if (weitere->liste.back().first < DICHTE / 2 * anzahl + RESERVE) zurTafel();
                 return;
         }
     }
 
     void einfuegen(std::uint32_t nummer, std::uint32_t position) {
+        auto& liste = weitere->liste;
         if (liste.empty() || liste.back().first < nummer) {
             liste.emplace_back(nummer, position);
         } else {
@@ -197,6 +214,8 @@ private:
     }
 
     void zurListe() {
+        auto& liste = weitere->liste;
+        auto& tafel = weitere->tafel;
         liste.clear();
         liste.reserve(anzahl);
         for (std::size_t i = 0; i < tafel.size(); ++i) {
@@ -207,18 +226,26 @@ private:
     }
 
     void zurTafel() {
+        auto& liste = weitere->liste;
+        auto& tafel = weitere->tafel;
         tafel.assign(std::size_t{liste.back().first} + 1, 0);
         for (Paar const& eintrag : liste) tafel[eintrag.first] = eintrag.second + 1;
         std::vector<Paar>().swap(liste);
         art = Art::Tafel;
     }
 
+    // The room of the entries after the first and the ways to find them.
+    struct Weitere {
+        std::vector<std::unique_ptr<T[]>> bloecke;
+        // Table mode: entry n is the position of number n plus 1, 0 where there is none.
+        std::vector<std::uint32_t> tafel;
+        // List mode: (number, position), by ascending number.
+        std::vector<Paar> liste;
+    };
+
     T erstes{};
-    std::vector<std::unique_ptr<T[]>> bloecke;
-    // Table mode: entry n is the position of number n plus 1, 0 where there is none.
-    std::vector<std::uint32_t> tafel;
-    // List mode: (number, position), by ascending number.
-    std::vector<Paar> liste;
+    // Made with the second entry.
+    std::unique_ptr<Weitere> weitere;
     std::uint32_t anzahl = 0;
     std::uint32_t einzelnNummer = 0;
     Art art = Art::Einzeln;

@@ -8,6 +8,7 @@
 #include "vobautil/StringUtil.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -49,12 +50,22 @@ voba::VobaString dumpText(voba::VobaString const& text) {
 
 char const* wahrheit(bool wert) { return wert ? "true" : "false"; }
 
+// The debug line of an existence question; apart, so that the question
+// itself stays small.
+[[gnu::noinline]] voba::VobaString existiertZeile(voba::VobaString const& feldkennung, std::uint32_t usb,
+                                                  std::uint32_t lfNrVordruck, std::uint32_t zeilenIndex,
+                                                  bool existiert) {
+    auto const zahl = [](std::uint32_t nummer) { return int2String(static_cast<std::int32_t>(nummer)); };
+    return "existiertFeld: " + feldkennung + "/" + zahl(usb) + "." + zahl(lfNrVordruck) + "." + zahl(zeilenIndex) +
+           "  existiert=" + wahrheit(existiert);
+}
+
 }  // namespace
 
 SteuerFallFeldWerteMem::SteuerFallFeldWerteMem(SteuerFallId const& id)
     : SteuerFallFeldWerteImpl(id),
       logger(Logger::getInstance("voba.data.SteuerFallFeldWerteMem")),
-      felder(FELDER_HINWEIS),
+      felder(FELDER_HINWEIS, FeldMap::allocator_type(mapKnoten)),
       vordruckMarken(FELDER_HINWEIS),
       namenIteratoren(ITERATOR_LIMIT),
       werteIteratoren(ITERATOR_LIMIT),
@@ -64,7 +75,32 @@ SteuerFallFeldWerteMem::~SteuerFallFeldWerteMem() {
     namenIteratoren.deleteAll();
     werteIteratoren.deleteAll();
     delete datenService;
-    for (auto const& [kennung, feld] : felder) delete feld;
+}
+
+SteuerFallFeldWerteMem::KnotenAblage::~KnotenAblage() {
+    for (std::size_t block = 0; block < bloecke.size(); ++block) {
+        std::size_t const anzahl = block + 1 == bloecke.size() ? imLetzten : PRO_BLOCK;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            std::launder(reinterpret_cast<FeldWerteInfo*>(bloecke[block] + i * sizeof(FeldWerteInfo)))
+                ->~FeldWerteInfo();
+        }
+        voba::data::gibBlock(bloecke[block]);
+    }
+}
+
+FeldWerteInfo* SteuerFallFeldWerteMem::KnotenAblage::mache(voba::service::VobaUfaVzDatenService* datenService,
+                                                           voba::VobaString const& feldKennung,
+                                                           Veranlagungszeitraum const& vz) {
+    static_assert(PRO_BLOCK >= 1 && alignof(FeldWerteInfo) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    if (bloecke.empty() || imLetzten == PRO_BLOCK) {
+        if (bloecke.size() == bloecke.capacity()) bloecke.reserve(2 * bloecke.size() + 4);
+        bloecke.push_back(voba::data::nimmBlock());
+        imLetzten = 0;
+    }
+    auto* const neu =
+        new (bloecke.back() + imLetzten * sizeof(FeldWerteInfo)) FeldWerteInfo(datenService, feldKennung, vz);
+    ++imLetzten;
+    return neu;
 }
 
 template <class Wert>
@@ -76,16 +112,11 @@ int SteuerFallFeldWerteMem::setzen(FeldSchluessel const& schluessel, Wert const&
         logZeile(logger, LogLevel::Debug, [&] { return "Feldkennung: " + schluessel.toString() + NUMMER_ZU_GROSS; });
         return FeldWerteDatenInfo::ABGEWIESEN;
     }
-    auto eintrag = felder.find(schluessel.Feldkennung);
-    FeldWerteInfo* feld = eintrag != felder.end() ? eintrag->second : nullptr;
-    if (feld == nullptr) {
+    FeldWerteInfo* const feld = felder.findeOderLegeAn(schluessel.Feldkennung, [&] {
         namenIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
         werteIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
-        auto neu = std::make_unique<FeldWerteInfo>(datenService, schluessel.Feldkennung,
-                                                   getSteuerFallId().veranlagungszeitraum);
-        felder[schluessel.Feldkennung] = neu.get();
-        feld = neu.release();
-    }
+        return knoten.mache(datenService, schluessel.Feldkennung, getSteuerFallId().veranlagungszeitraum);
+    }).first->second;
     int const ergebnis = feld->setWert(wert, n.usb, n.lfNrVordruck, n.zeilenIndex, ueberschreiben);
     if (ergebnis == FeldWerteDatenInfo::NEU) werteIteratoren.invalidateAll(SteuerFallFeldObjektIterator::GEAENDERT);
     if (ergebnis != FeldWerteDatenInfo::ABGEWIESEN) markiereVordruck(feld, n.usb, n.lfNrVordruck);
@@ -196,11 +227,8 @@ bool SteuerFallFeldWerteMem::existiertFeld(std::uint32_t usb, voba::VobaString c
     if (felder.empty()) return false;
     FeldWerteInfo const* const info = feld(feldkennung);
     bool const existiert = info != nullptr && info->existiertFeld(usb, lfNrVordruck, zeilenIndex);
-    logZeile(logger, LogLevel::Debug, [&] {
-        auto const zahl = [](std::uint32_t nummer) { return int2String(static_cast<std::int32_t>(nummer)); };
-        return "existiertFeld: " + feldkennung + "/" + zahl(usb) + "." + zahl(lfNrVordruck) + "." + zahl(zeilenIndex) +
-               "  existiert=" + wahrheit(existiert);
-    });
+    logZeile(logger, LogLevel::Debug,
+             [&] { return existiertZeile(feldkennung, usb, lfNrVordruck, zeilenIndex, existiert); });
     return existiert;
 }
 

@@ -14,14 +14,17 @@
 #include "voba/common/VobaHashmap.h"
 #include "voba/common/VobaString.h"
 #include "voba/common/VordruckId.h"
+#include "voba/data/Ablage.h"
 #include "voba/data/FeldWerteInfo.h"
 #include "voba/data/NummernListe.h"
 #include "voba/data/SteuerFallFeldObjektIteratorVerwalter.h"
 #include "voba/data/SteuerFallFeldWerteImpl.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace log4cxx {
@@ -34,7 +37,10 @@ class VobaUfaVzDatenService;
 
 class SteuerFallFeldWerteMem : public SteuerFallFeldWerteImpl {
 public:
-    using FeldMap = voba::common::VobaHashmap<voba::VobaString, FeldWerteInfo*>;
+    // Its nodes lie in the store's room for them.
+    using FeldMap =
+        voba::common::VobaHashmap<voba::VobaString, FeldWerteInfo*, voba::common::TextHash, voba::common::TextGleich,
+                                  voba::data::AblageAllocator<std::pair<voba::VobaString const, FeldWerteInfo*>>>;
 
     class IteratorFeldNamenMemImpl;
     class IteratorFeldWerteMemImpl;
@@ -119,6 +125,28 @@ private:
     using Marken = NummernListe<NummernListe<bool>>;
     using MarkenMap = voba::common::VobaHashmap<VordruckId, Marken, VordruckId>;
 
+    // The field nodes, made in place in blocks of the thread's supply
+    // (voba/data/Ablage.h) that never move; they live until the store is
+    // destroyed.
+    class KnotenAblage {
+    public:
+        KnotenAblage() = default;
+        KnotenAblage(KnotenAblage const&) = delete;
+        KnotenAblage& operator=(KnotenAblage const&) = delete;
+        ~KnotenAblage();
+
+        // A new node; a constructor that throws takes no place.
+        FeldWerteInfo* mache(voba::service::VobaUfaVzDatenService* datenService, voba::VobaString const& feldKennung,
+                             Veranlagungszeitraum const& vz);
+
+    private:
+        static constexpr std::size_t PRO_BLOCK = voba::data::ABLAGE_BLOCK / sizeof(FeldWerteInfo);
+
+        std::vector<std::byte*> bloecke;
+        // The nodes made in the last block.
+        std::size_t imLetzten = 0;
+    };
+
     template <class Wert>
     int setzen(FeldSchluessel const& schluessel, Wert const& wert, bool ueberschreiben);
     FeldWerteInfo const* feld(voba::VobaString const& feldkennung) const;
@@ -128,6 +156,8 @@ private:
     // The form name last read into a form id, and that id.
     voba::VobaString letzterVordruckName;
     VordruckId letzteVordruckId;
+    KnotenAblage knoten;
+    voba::data::Ablage mapKnoten;
     FeldMap felder;
     MarkenMap vordruckMarken;
     mutable SteuerFallFeldObjektIteratorVerwalter namenIteratoren;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -217,4 +218,61 @@ TEST(VobaHashmap, DestroyingAMapOfPointersLeavesThePointedToObjectsAlive) {
     }
     EXPECT_EQ(*wert, 5);
     EXPECT_FALSE(beobachter.expired());
+}
+
+TEST(VobaHash, FourBytesARoundGiveTheTextHashAtEveryLength) {
+    voba::common::hash<VobaString> const einzeln;
+    voba::common::TextHash const vierer;
+    std::string text;
+    for (int laenge = 0; laenge <= 20; ++laenge) {
+        EXPECT_EQ(vierer(VobaString(text)), einzeln(VobaString(text))) << laenge;
+        text += static_cast<char>(laenge % 2 == 0 ? 0x30 + laenge : 0x80 + 7 * laenge);
+    }
+}
+
+TEST(VobaHash, WordEqualityFindsADifferenceInAnyByteAtLengths1To16) {
+    voba::common::TextGleich const gleich;
+    for (std::size_t laenge = 1; laenge <= 16; ++laenge) {
+        VobaString const text(std::string("0123456789ABCDEF").substr(0, laenge));
+        EXPECT_TRUE(gleich(text, VobaString(text))) << laenge;
+        for (std::size_t stelle = 0; stelle < laenge; ++stelle) {
+            VobaString anders = text;
+            anders[stelle] = static_cast<char>(anders[stelle] ^ 0x01);
+            EXPECT_FALSE(gleich(text, anders)) << laenge << " at " << stelle;
+            EXPECT_FALSE(gleich(anders, text)) << laenge << " at " << stelle;
+        }
+        EXPECT_FALSE(gleich(text, VobaString(text.substr(0, laenge - 1)))) << laenge;
+    }
+    EXPECT_TRUE(gleich(VobaString(""), VobaString("")));
+}
+
+TEST(VobaHashmap, FindOrMakeCallsTheMakerOnlyForAMissingKey) {
+    ZahlenMap map;
+    int gerufen = 0;
+    auto const mache = [&gerufen] { return ++gerufen * 10; };
+    auto const [position, neu] = map.findeOderLegeAn(4, mache);
+    EXPECT_TRUE(neu);
+    EXPECT_EQ(position->second, 10);
+    auto const [wieder, nochmalNeu] = map.findeOderLegeAn(4, mache);
+    EXPECT_FALSE(nochmalNeu);
+    EXPECT_EQ(wieder, position);
+    EXPECT_EQ(gerufen, 1);
+    // Colliding keys go to the head of their chain, as an insert puts them.
+    map.findeOderLegeAn(4 + 193, mache);
+    EXPECT_EQ(schluesselInIterationsfolge(map), (std::vector<std::uint32_t>{4 + 193, 4}));
+}
+
+TEST(VobaHashmap, FindOrMakeGrowsOnlyForAMissingKeyAndNotWhenTheMakerThrows) {
+    ZahlenMap map;
+    for (std::uint32_t k = 0; k < 193; ++k) map.insert({k, 1});
+    ASSERT_EQ(map.bucket_count(), 193U);
+    map.findeOderLegeAn(5, [] { return 2; });
+    EXPECT_EQ(map.bucket_count(), 193U);
+    EXPECT_THROW(map.findeOderLegeAn(500, []() -> int { throw std::runtime_error("mache"); }), std::runtime_error);
+    EXPECT_EQ(map.bucket_count(), 193U);
+    EXPECT_EQ(map.size(), 193U);
+    EXPECT_EQ(map.find(500), map.end());
+    map.findeOderLegeAn(500, [] { return 3; });
+    EXPECT_EQ(map.bucket_count(), 389U);
+    EXPECT_EQ(map.find(500)->second, 3);
 }

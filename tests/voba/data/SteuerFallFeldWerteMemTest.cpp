@@ -382,6 +382,32 @@ TEST_F(SpeicherTest, AChangeOfIdentityWhosePluginFailsForAFieldLeavesNoFieldWith
     speicher.reset();
 }
 
+TEST_F(SpeicherTest, ANodeWhosePluginFailsIsNotEnteredAndTheNodesMadeAfterItAllLive) {
+    WerfendeFeldInfo werfend;
+    voba::test::ZaehlendeErweiterung<VobaFeldInfoDatenServiceErweiterung> erweiterung{&werfend};
+    voba::test::Angebot const angebot(&erweiterung, voba::unterfallarten::UST, 2014, 2014);
+    auto speicher2014 = std::make_unique<OffenerSpeicher>(voba::test::ustIdentitaet(2014));
+    EXPECT_THROW(speicher2014->put(key("W0"), VobaString("0"), false), std::runtime_error);
+    EXPECT_FALSE(speicher2014->getFeldNamenIterator()->isGueltig());
+    // Nodes over several of the store's blocks, each holding two rows.
+    constexpr int FELDER = 150;
+    for (int feld = 0; feld < FELDER; ++feld) {
+        VobaString const kennung = "W" + std::to_string(feld);
+        ASSERT_TRUE(speicher2014->put(key(kennung.c_str(), 0, 1, 1), VobaString(kennung), false));
+        ASSERT_TRUE(speicher2014->put(key(kennung.c_str(), 0, 1, 2), VobaString("2"), false));
+    }
+    int namen = 0;
+    for (auto* it = speicher2014->getFeldNamenIterator(); it->isGueltig(); it->next()) ++namen;
+    EXPECT_EQ(namen, FELDER);
+    for (int feld = 0; feld < FELDER; ++feld) {
+        VobaString const kennung = "W" + std::to_string(feld);
+        bool gefunden = false;
+        EXPECT_EQ(speicher2014->getWert(gefunden, 0, kennung, 1, 1), kennung);
+        EXPECT_TRUE(speicher2014->existiertFeld(0, kennung, 1, 2)) << kennung;
+    }
+    // The sanitizer run checks that the store destroys every node it made.
+}
+
 TEST_F(SpeicherTest, TheDumpListsEveryValueByFieldInstanceAndRow) {
     EXPECT_EQ(std::as_const(*speicher).toString(), "SteuerFallFeldWerteMem:");
     speicher->put(key("T", 0, 1, 1), VobaString("x"), false);
