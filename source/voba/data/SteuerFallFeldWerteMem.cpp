@@ -152,8 +152,16 @@ bool SteuerFallFeldWerteMem::markiereVordruck(FeldWerteInfo* feld, std::uint32_t
 }
 
 FeldWerteInfo const* SteuerFallFeldWerteMem::feld(voba::VobaString const& feldkennung) const {
+    voba::common::TextGleich const gleich;
+    for (Gefunden const& gefunden : zuletztGefunden) {
+        if (gefunden.feld != nullptr && gleich(gefunden.feldkennung, feldkennung)) return gefunden.feld;
+    }
     auto const eintrag = felder.find(feldkennung);
-    return eintrag != felder.end() ? eintrag->second : nullptr;
+    if (eintrag == felder.end() || eintrag->second == nullptr) return nullptr;
+    std::swap(zuletztGefunden[0], zuletztGefunden[1]);
+    voba::uebernimmText(zuletztGefunden[0].feldkennung, feldkennung);
+    zuletztGefunden[0].feld = eintrag->second;
+    return eintrag->second;
 }
 
 void SteuerFallFeldWerteMem::doSetIgnoriereKennzahl(FeldSchluessel const& schluessel, bool ignorieren) {

@@ -21,6 +21,7 @@
 #include "voba/data/SteuerFallFeldWerteImpl.h"
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -159,6 +160,16 @@ private:
     KnotenAblage knoten;
     voba::data::Ablage mapKnoten;
     FeldMap felder;
+    // The last two fields that a question found by id, the newer first. A
+    // plug-in's rules ask for a few fields row after row, and a field node
+    // never goes while the store lives, so comparing an id with these spares
+    // the text hash. Questions keep it up to date as they hand out iterators:
+    // a store serves one thread at a time.
+    struct Gefunden {
+        voba::VobaString feldkennung;
+        FeldWerteInfo const* feld = nullptr;
+    };
+    mutable std::array<Gefunden, 2> zuletztGefunden;
     MarkenMap vordruckMarken;
     mutable SteuerFallFeldObjektIteratorVerwalter namenIteratoren;
     mutable SteuerFallFeldObjektIteratorVerwalter werteIteratoren;

@@ -57,6 +57,31 @@ TEST_F(SpeicherTest, ReadsFindNothingAtFormOrRowZeroAndTakeMinusOneAsAnyFormAndR
     EXPECT_FALSE(gefunden);
 }
 
+// Questions by field id in turn over a few fields, as plug-in rules ask them
+// row after row, with ids that differ in one byte only, fields put between
+// the questions and ids asked before their field exists.
+TEST_F(SpeicherTest, QuestionsByIdInTurnOverFewFieldsAnswerAsTheStoreHoldsNow) {
+    VobaString const ids[] = {"0600101", "0600102", "0600103", "060010", "06001010", "1600101"};
+    std::vector<std::vector<bool>> gesetzt(std::size(ids), std::vector<bool>(6, false));
+    for (int runde = 0; runde < 40; ++runde) {
+        std::size_t const id = static_cast<std::size_t>(runde * 7 % 5 + runde % 2) % std::size(ids);
+        std::uint32_t const zeile = static_cast<std::uint32_t>(runde % 5 + 1);
+        if (runde % 3 == 0) {
+            ASSERT_TRUE(speicher->put(key(ids[id].c_str(), 0, 1, zeile), VobaString("w"), true));
+            gesetzt[id][zeile] = true;
+        }
+        for (std::size_t frage = 0; frage < std::size(ids); ++frage) {
+            for (std::uint32_t z = 1; z <= 5; ++z) {
+                EXPECT_EQ(speicher->existiertFeld(ids[frage], 1, z), gesetzt[frage][z])
+                    << "round " << runde << " " << ids[frage] << " row " << z;
+                bool gefunden = false;
+                speicher->getWert(gefunden, ids[frage], 1, z);
+                EXPECT_EQ(gefunden, gesetzt[frage][z]) << "round " << runde << " " << ids[frage] << " row " << z;
+            }
+        }
+    }
+}
+
 TEST_F(SpeicherTest, ExistenceReadsZeroAsAnyFormAndRowOneAndUsbZeroOfAUsbFieldAsAnyUsb) {
     speicher->put(key("T", 0, 2, 1), VobaString("a"), false);
     speicher->put(key("T", 0, 1, 2), VobaString("b"), false);
