@@ -23,7 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <cstddef>
-#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -48,13 +47,6 @@ inline std::size_t bucketAnzahlFuer(std::size_t gewuenscht) {
     return it == bucketAnzahlen.end() ? bucketAnzahlen.back() : *it;
 }
 
-template <class Wort>
-Wort ladeWort(char const* stelle) {
-    Wort wort;
-    std::memcpy(&wort, stelle, sizeof wort);
-    return wort;
-}
-
 }  // namespace hashmap_detail
 
 // The text hash of voba::common::hash<VobaString>, the same value for every
@@ -75,31 +67,9 @@ struct TextHash {
     }
 };
 
-// Text equality that compares the lengths and then the bytes in words of
-// eight, four or two, the last word ending at the last byte.
+// Text equality for maps keyed by texts: voba::gleicherText.
 struct TextGleich {
-    bool operator()(voba::VobaString const& a, voba::VobaString const& b) const {
-        using hashmap_detail::ladeWort;
-        std::size_t const laenge = a.size();
-        if (laenge != b.size()) return false;
-        char const* const p = a.data();
-        char const* const q = b.data();
-        if (laenge >= 8) {
-            for (std::size_t i = 0; i + 8 < laenge; i += 8) {
-                if (ladeWort<std::uint64_t>(p + i) != ladeWort<std::uint64_t>(q + i)) return false;
-            }
-            return ladeWort<std::uint64_t>(p + laenge - 8) == ladeWort<std::uint64_t>(q + laenge - 8);
-        }
-        if (laenge >= 4) {
-            return ladeWort<std::uint32_t>(p) == ladeWort<std::uint32_t>(q) &&
-                   ladeWort<std::uint32_t>(p + laenge - 4) == ladeWort<std::uint32_t>(q + laenge - 4);
-        }
-        if (laenge >= 2) {
-            return ladeWort<std::uint16_t>(p) == ladeWort<std::uint16_t>(q) &&
-                   ladeWort<std::uint16_t>(p + laenge - 2) == ladeWort<std::uint16_t>(q + laenge - 2);
-        }
-        return laenge == 0 || p[0] == q[0];
-    }
+    bool operator()(voba::VobaString const& a, voba::VobaString const& b) const { return voba::gleicherText(a, b); }
 };
 
 template <class Key, class Value, class Hash = voba::common::hash<Key>, class Equal = std::equal_to<Key>,

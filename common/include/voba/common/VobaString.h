@@ -5,6 +5,8 @@
 // for four characters.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace voba {
@@ -52,13 +54,38 @@ private:
     }
 };
 
+// Whether two texts are equal: the lengths, then the bytes in words of eight,
+// four or two, the last word ending at the last byte, so that short texts
+// are compared without a call.
+inline bool gleicherText(VobaString const& a, VobaString const& b) {
+    std::size_t const laenge = a.size();
+    if (laenge != b.size()) return false;
+    char const* const p = a.data();
+    char const* const q = b.data();
+    auto const gleich = [&](auto wort, std::size_t stelle) {
+        decltype(wort) andere;
+        std::memcpy(&wort, p + stelle, sizeof wort);
+        std::memcpy(&andere, q + stelle, sizeof andere);
+        return wort == andere;
+    };
+    if (laenge >= 8) {
+        for (std::size_t i = 0; i + 8 < laenge; i += 8) {
+            if (!gleich(std::uint64_t{}, i)) return false;
+        }
+        return gleich(std::uint64_t{}, laenge - 8);
+    }
+    if (laenge >= 4) return gleich(std::uint32_t{}, 0) && gleich(std::uint32_t{}, laenge - 4);
+    if (laenge >= 2) return gleich(std::uint16_t{}, 0) && gleich(std::uint16_t{}, laenge - 2);
+    return laenge == 0 || p[0] == q[0];
+}
+
 // Assigns a text where the same texts are assigned again and again (records
 // reset and refilled per field value): an equal text is not copied again, an
 // empty one only empties the target, which keeps its room.
 inline void uebernimmText(VobaString& ziel, VobaString const& quelle) {
     if (quelle.empty()) {
         ziel.clear();
-    } else if (ziel != quelle) {
+    } else if (!gleicherText(ziel, quelle)) {
         ziel = quelle;
     }
 }
