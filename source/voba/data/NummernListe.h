@@ -114,8 +114,9 @@ private:
     enum class Art : std::uint8_t { Einzeln, Tafel, Liste };
     using Paar = std::pair<std::uint32_t, std::uint32_t>;
 
-    // `ab` for a table or a list.
-    T const* abMehreren(std::uint32_t& nummer) const {
+    // `ab` for a table or a list; apart, so that the walks that inline `ab`
+    // stay small.
+    [[gnu::noinline]] T const* abMehreren(std::uint32_t& nummer) const {
         if (art == Art::Tafel) {
             auto const& tafel = weitere->tafel;
             for (std::size_t i = nummer; i < tafel.size(); ++i) {
