@@ -79,26 +79,27 @@ SteuerFallFeldWerteMem::~SteuerFallFeldWerteMem() {
 
 SteuerFallFeldWerteMem::KnotenAblage::~KnotenAblage() {
     for (std::size_t block = 0; block < bloecke.size(); ++block) {
-        std::size_t const anzahl = block + 1 == bloecke.size() ? imLetzten : PRO_BLOCK;
+        std::size_t const anzahl = block + 1 == bloecke.size() ? imLetzten : blockGroesse(block);
         for (std::size_t i = 0; i < anzahl; ++i) {
-            std::launder(reinterpret_cast<FeldWerteInfo*>(bloecke[block] + i * sizeof(FeldWerteInfo)))
-                ->~FeldWerteInfo();
+            std::launder(reinterpret_cast<FeldWerteInfo*>(&bloecke[block][i]))->~FeldWerteInfo();
         }
-        voba::data::gibBlock(bloecke[block]);
     }
+}
+
+// 8, 16, 32 and then 64 nodes a block: a block of a store's many fields stays
+// far below the size that the allocator maps in pages of its own.
+std::size_t SteuerFallFeldWerteMem::KnotenAblage::blockGroesse(std::size_t block) {
+    return std::size_t{8} << std::min<std::size_t>(block, 3);
 }
 
 FeldWerteInfo* SteuerFallFeldWerteMem::KnotenAblage::mache(voba::service::VobaUfaVzDatenService* datenService,
                                                            voba::VobaString const& feldKennung,
                                                            Veranlagungszeitraum const& vz) {
-    static_assert(PRO_BLOCK >= 1 && alignof(FeldWerteInfo) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    if (bloecke.empty() || imLetzten == PRO_BLOCK) {
-        if (bloecke.size() == bloecke.capacity()) bloecke.reserve(2 * bloecke.size() + 4);
-        bloecke.push_back(voba::data::nimmBlock());
+    if (bloecke.empty() || imLetzten == blockGroesse(bloecke.size() - 1)) {
+        bloecke.push_back(std::unique_ptr<Platz[]>(new Platz[blockGroesse(bloecke.size())]));
         imLetzten = 0;
     }
-    auto* const neu =
-        new (bloecke.back() + imLetzten * sizeof(FeldWerteInfo)) FeldWerteInfo(datenService, feldKennung, vz);
+    auto* const neu = new (&bloecke.back()[imLetzten]) FeldWerteInfo(datenService, feldKennung, vz);
     ++imLetzten;
     return neu;
 }

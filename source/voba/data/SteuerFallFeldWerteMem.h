@@ -126,9 +126,8 @@ private:
     using Marken = NummernListe<NummernListe<bool>>;
     using MarkenMap = voba::common::VobaHashmap<VordruckId, Marken, VordruckId>;
 
-    // The field nodes, made in place in blocks of the thread's supply
-    // (voba/data/Ablage.h) that never move; they live until the store is
-    // destroyed.
+    // The field nodes, made in place in blocks that never move, of growing
+    // size up to a limit; they live until the store is destroyed.
     class KnotenAblage {
     public:
         KnotenAblage() = default;
@@ -141,9 +140,12 @@ private:
                              Veranlagungszeitraum const& vz);
 
     private:
-        static constexpr std::size_t PRO_BLOCK = voba::data::ABLAGE_BLOCK / sizeof(FeldWerteInfo);
+        struct Platz {
+            alignas(FeldWerteInfo) std::byte bytes[sizeof(FeldWerteInfo)];
+        };
+        static std::size_t blockGroesse(std::size_t block);
 
-        std::vector<std::byte*> bloecke;
+        std::vector<std::unique_ptr<Platz[]>> bloecke;
         // The nodes made in the last block.
         std::size_t imLetzten = 0;
     };
