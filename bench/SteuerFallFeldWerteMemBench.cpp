@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -329,8 +328,7 @@ std::size_t belegt() {
 
 // 200 texts under different field ids, each at one key: argument 0 at USB 0,
 // form 1, row 1; argument 1 at USB, form and row 65535. Reports the heap
-// bytes the store holds a value ("bytes/value"), counted once on a thread of
-// its own, whose supply of store blocks starts empty; the time is the fill.
+// bytes the store holds a value ("bytes/value"); the time is the fill.
 void storeMemory(benchmark::State& state) {
     std::uint32_t const nummer = state.range(0) == 0 ? 0 : SteuerFallFeldWerteMem::MAX_NUMMER;
     std::vector<FeldSchluessel> keys;
@@ -339,15 +337,11 @@ void storeMemory(benchmark::State& state) {
                           std::max<std::uint32_t>(nummer, 1));
     }
     double proWert = 0;
-    std::thread([&] {
+    for (auto _ : state) {
         SteuerFallFeldWerteMem speicher(identitaet());
         std::size_t const vorher = belegt();
         fuelle(speicher, keys);
         proWert = static_cast<double>(belegt() - vorher) / static_cast<double>(keys.size());
-    }).join();
-    for (auto _ : state) {
-        SteuerFallFeldWerteMem speicher(identitaet());
-        fuelle(speicher, keys);
         benchmark::ClobberMemory();
     }
     state.counters["bytes/value"] = proWert;
