@@ -63,13 +63,13 @@ constexpr std::int32_t BLANK_AM_RAND = 10091;
 constexpr std::int32_t PLUSZEICHEN = 10093;
 constexpr std::int32_t FUEHRENDE_NULL = 10092;
 
-// The keys met so far in the walk, to find a key met twice. The store's own
-// walk meets each field once and the keys of a field in ascending order of
-// USB number, form and row, so a key that comes after the last key of its
-// field in that order is new: it is only noted, without hashing. A walk that
-// leaves this order (a field met again, or a key not after the one before,
-// as another iterator may hand them) moves every key noted so far into a
-// hash set, which decides exactly from then on.
+// The keys met so far in a walk other than the store's own, to find a key
+// met twice. A walk that meets each field once and the keys of a field in
+// ascending order of USB number, form and row, as the store's does, needs no
+// hashing: a key after the last key of its field in that order is new and is
+// only noted. A walk that leaves this order (a field met again, or a key not
+// after the one before) moves every key noted so far into a hash set, which
+// decides exactly from then on.
 class SchluesselGedaechtnis {
 public:
     // True when an equal key was met before; the key counts as met from now
@@ -153,7 +153,7 @@ private:
 class FeldFolge {
 public:
     bool wieVorher(VobaString const& feldkennung) {
-        if (begonnen && feldkennung == vorige) return true;
+        if (begonnen && voba::gleicherText(feldkennung, vorige)) return true;
         voba::uebernimmText(vorige, feldkennung);
         begonnen = true;
         return false;
