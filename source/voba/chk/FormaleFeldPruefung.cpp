@@ -149,21 +149,6 @@ private:
     std::unordered_set<FeldSchluessel, FeldSchluessel> alle;
 };
 
-// Whether a value belongs to the field of the value before it.
-class FeldFolge {
-public:
-    bool wieVorher(VobaString const& feldkennung) {
-        if (begonnen && voba::gleicherText(feldkennung, vorige)) return true;
-        voba::uebernimmText(vorige, feldkennung);
-        begonnen = true;
-        return false;
-    }
-
-private:
-    VobaString vorige;
-    bool begonnen = false;
-};
-
 // What the field phase reads of the value the walk stands on: its key, its
 // text, and whether its field is that of the value before. Any iterator is
 // read through its interface, which hands out copies.
@@ -176,8 +161,11 @@ public:
 
     // Reads the key; true when its field is that of the value before.
     bool lies() {
-        aktuell = iterator.getFeldSchluessel();
-        return folge.wieVorher(aktuell.Feldkennung);
+        FeldSchluessel const neu = iterator.getFeldSchluessel();
+        bool const wieVorher = begonnen && voba::gleicherText(neu.Feldkennung, aktuell.Feldkennung);
+        aktuell = neu;
+        begonnen = true;
+        return wieVorher;
     }
     FeldSchluessel const& schluessel() const { return aktuell; }
     VobaString const& wert() {
@@ -189,7 +177,7 @@ private:
     SteuerFallFeldWerteIterator const& iterator;
     FeldSchluessel aktuell;
     VobaString text;
-    FeldFolge folge;
+    bool begonnen = false;
 };
 
 // The store's own iterator is read in place: the key's field id is copied

@@ -1,6 +1,6 @@
 #include "voba/data/KennzahlMetaInformation.h"
 
-#include "vobautil/LogSpur.h"
+#include "vobautil/Logger.h"
 
 namespace voba::data {
 
