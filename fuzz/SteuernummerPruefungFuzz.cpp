@@ -3,7 +3,9 @@
 // of the caller's two buffers, the fourth a kind code, the fifth a number
 // for `destination`. A valid number has 13 digits, a 0 at d5 and a known
 // office, and its last digit is a check digit the check hands out; of the
-// ten last digits exactly those handed out are valid. The plain forms agree,
+// ten last digits exactly those handed out are valid, but for a Bavarian
+// number that would end in eight nines, which no check digit makes valid.
+// The plain forms agree,
 // write their texts and NULs only, or refuse and write nothing.
 #include "FuzzHilfe.h"
 
@@ -24,6 +26,11 @@ bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
 
 bool istEineZiffer(char const* text) { return istZiffer(text[0]) && text[1] == '\0'; }
 
+// "9xxx099999999": refused in Bavaria whatever its check digit.
+bool istBayerischeNeunerNummer(std::string const& stnr) {
+    return stnr[0] == '9' && std::all_of(stnr.begin() + 5, stnr.end(), [](char zeichen) { return zeichen == '9'; });
+}
+
 void pruefeGueltige(std::string const& stnr, vobabasis::SteuernummerBefund const& befund) {
     pruefe(stnr.size() == 13 && std::all_of(stnr.begin(), stnr.end(), istZiffer) && stnr[4] == '0',
            "a valid tax number has 13 digits and a 0 at d5");
@@ -35,7 +42,8 @@ void pruefeGueltige(std::string const& stnr, vobabasis::SteuernummerBefund const
     for (char letzte = '0'; letzte <= '9'; ++letzte) {
         std::string anders = stnr;
         anders[12] = letzte;
-        bool const erwartet = letzte == befund.erstePruefziffer[0] || (zwei && letzte == befund.zweitePruefziffer[0]);
+        bool const ausgegeben = letzte == befund.erstePruefziffer[0] || (zwei && letzte == befund.zweitePruefziffer[0]);
+        bool const erwartet = ausgegeben && !istBayerischeNeunerNummer(anders);
         vobabasis::SteuernummerBefund neu {};
         pruefe((vobabasis::pruefeSteuernummer(anders, neu) == STEUERNUMMER_GUELTIG) == erwartet,
                "of the ten last digits exactly the check digits are valid");
