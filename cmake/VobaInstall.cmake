@@ -1,6 +1,10 @@
 # Installs the three libraries, their headers with one umbrella header, a
-# CMake package (find_package(vobabasis)) and a pkg-config file.
+# CMake package (find_package(vobabasis)) and a pkg-config file. Every header
+# lies in the package's own folder below the include directory, which the
+# CMake targets and the pkg-config file name.
 include(CMakePackageConfigHelpers)
+
+set(voba_include_dir "${CMAKE_INSTALL_INCLUDEDIR}/vobabasis")
 
 set(voba_header_roots
   "${PROJECT_SOURCE_DIR}/common/include"
@@ -16,23 +20,24 @@ foreach(root IN LISTS voba_header_roots)
   foreach(header IN LISTS headers)
     string(APPEND umbrella_includes "#include \"${header}\"\n")
   endforeach()
-  install(DIRECTORY "${root}/" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+  install(DIRECTORY "${root}/" DESTINATION "${voba_include_dir}"
     FILES_MATCHING PATTERN "*.h")
 endforeach()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/vobabasis.h.in" "${PROJECT_BINARY_DIR}/generated/vobabasis.h" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/generated/vobabasis.h" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+install(FILES "${PROJECT_BINARY_DIR}/generated/vobabasis.h" DESTINATION "${voba_include_dir}")
 
 install(TARGETS vobatext vobautil vobaplugin vobabasis
   EXPORT vobabasisTargets
   LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
   RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
-  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+  INCLUDES DESTINATION "${voba_include_dir}")
 
 install(EXPORT vobabasisTargets NAMESPACE vobabasis:: DESTINATION "${CMAKE_INSTALL_LIBDIR}/cmake/vobabasis")
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/vobabasisConfig.cmake.in"
   "${PROJECT_BINARY_DIR}/generated/vobabasisConfig.cmake"
-  INSTALL_DESTINATION "${CMAKE_INSTALL_LIBDIR}/cmake/vobabasis")
+  INSTALL_DESTINATION "${CMAKE_INSTALL_LIBDIR}/cmake/vobabasis"
+  PATH_VARS VOBA_PLUGIN_INSTALL_DIR)
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/generated/vobabasisConfigVersion.cmake"
   COMPATIBILITY SameMajorVersion)
 install(FILES
@@ -54,7 +59,7 @@ set(home_links
   "$<TARGET_LINKER_FILE_NAME:vobautil>=${home_to_libdir}/$<TARGET_LINKER_FILE_NAME:vobautil>"
   "$<TARGET_LINKER_FILE_NAME:vobaplugin>=${home_to_libdir}/$<TARGET_LINKER_FILE_NAME:vobaplugin>"
   "$<TARGET_LINKER_FILE_NAME:vobabasis>=${home_to_libdir}/$<TARGET_LINKER_FILE_NAME:vobabasis>"
-  "$<TARGET_FILE_NAME:vobaplugin_est>=${home_to_plugindir}/$<TARGET_FILE_NAME:vobaplugin_est>")
+  "$<TARGET_LINKER_FILE_NAME:vobaplugin_est>=${home_to_plugindir}/$<TARGET_LINKER_FILE_NAME:vobaplugin_est>")
 install(CODE "
   set(home \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VOBA_HOME_INSTALL_DIR}\")
   file(MAKE_DIRECTORY \"\${home}\")

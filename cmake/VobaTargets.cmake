@@ -3,7 +3,8 @@ function(voba_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# A shared library made of every .cpp file below the given folders.
+# A shared library made of every .cpp file below the given folders. Its
+# headers need C++20, and so do the callers that include them.
 function(voba_add_shared_library target)
   cmake_parse_arguments(ARG "" "" "SOURCE_DIRS" ${ARGN})
   set(sources)
@@ -15,6 +16,7 @@ function(voba_add_shared_library target)
   set_target_properties(${target} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
+  target_compile_features(${target} PUBLIC cxx_std_20)
   voba_set_warnings(${target})
   set(exports "${PROJECT_SOURCE_DIR}/cmake/VobaExports.map")
   target_link_options(${target} PRIVATE "LINKER:--version-script=${exports}")

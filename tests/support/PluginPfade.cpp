@@ -4,6 +4,7 @@ namespace voba::test {
 
 char const* getBeispielPluginVerzeichnis() { return VOBA_BEISPIEL_PLUGIN_DIR; }
 char const* getBeispielPluginDatei() { return VOBA_BEISPIEL_PLUGIN; }
+char const* getBeispielPluginVersion() { return VOBA_BEISPIEL_PLUGIN_VERSION; }
 char const* getBeispielVorlage() { return VOBA_BEISPIEL_VORLAGE; }
 char const* getKomponentenBibliotheken() { return VOBA_KOMPONENTEN_BIBLIOTHEKEN; }
 char const* getPluginOhneRegistrierung() { return VOBA_PLUGIN_OHNE_REGISTRIERUNG; }

@@ -6,9 +6,12 @@
 namespace voba::test {
 
 // The build's plug-in directory, which holds the sample plug-in
-// (income-tax declaration 2024), and the sample plug-in's library file.
+// (income-tax declaration 2024), the sample plug-in's library file (the
+// link that the loader takes), and the version, in four parts, that the
+// name of the file it leads to carries.
 char const* getBeispielPluginVerzeichnis();
 char const* getBeispielPluginDatei();
+char const* getBeispielPluginVersion();
 
 // The sample plug-in's print template (income-tax declaration 2024) in the sources.
 char const* getBeispielVorlage();
@@ -30,7 +33,8 @@ char const* getPluginDasWirft();
 char const* getLogZeilenProgramm();
 
 // The directory the library looks in when neither vk.ini nor the
-// environment names one.
+// environment names one: the one beside the build's plug-in library as an
+// installation places it.
 char const* getStandardPluginVerzeichnis();
 
 }  // namespace voba::test

@@ -31,7 +31,7 @@ public:
 
 }  // namespace
 
-TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseFromTheBuild) {
+TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseBesideTheLibrary) {
     struct Fall {
         char const* vkIni;     // null: no vk.ini
         char const* umgebung;  // VOBA_PLUGIN_DIR, null: unset
@@ -102,6 +102,43 @@ TEST(VobaPluginLader, LoadsOnlyRegisteringLibrariesOfTheConfiguredDirectory) {
                                                                                             jahr2024),
               nullptr);
     EXPECT_EQ(VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins().size(), 1U);
+}
+
+// Each of the next three loads once per process, at the first call of the manager.
+TEST(VobaPluginLader, AMissingDirectoryIsToldInAWarning) {
+    voba::test::TempHome const home;
+    home.schreibe("vk.ini", "[PLUGINS]\nVerzeichnis=fehlt\n");
+    LogCapture const log("vobaplugin.VobaPluginLader");
+    EXPECT_TRUE(VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins().empty());
+    EXPECT_EQ(log.getTexte(LogLevel::Warn), std::vector<voba::VobaString>{"Plugin-Verzeichnis kann nicht gelesen werden: " +
+                                                                          (home.path() / "fehlt").string()});
+}
+
+TEST(VobaPluginLader, ADirectoryWithoutPlugInsIsToldInAWarning) {
+    voba::test::TempHome const home;
+    fs::create_directory(home.path() / "leer");
+    home.schreibe("leer/liesmich.txt", "kein Plugin");
+    home.schreibe("vk.ini", "[PLUGINS]\nVerzeichnis=leer\n");
+    LogCapture const log("vobaplugin.VobaPluginLader");
+    EXPECT_TRUE(VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins().empty());
+    EXPECT_EQ(log.getTexte(LogLevel::Warn),
+              std::vector<voba::VobaString>{"Kein Plugin im Plugin-Verzeichnis: " + (home.path() / "leer").string()});
+}
+
+TEST(VobaPluginLader, ALibraryReachedByLinksIsLoadedOnceByItsFirstName) {
+    voba::test::TempHome const home;
+    fs::path const verzeichnis = home.path() / "plugins";
+    fs::create_directory(verzeichnis);
+    fs::copy_file(voba::test::getBeispielPluginDatei(), verzeichnis / "libest.so.1.0.0");
+    fs::create_symlink("libest.so.1.0.0", verzeichnis / "libest.so");
+    fs::create_symlink("libest.so", verzeichnis / "libzweiter.so");
+    home.schreibe("vk.ini", "[PLUGINS]\nVerzeichnis=plugins\n");
+
+    LogCapture const log("vobaplugin.VobaPluginLader");
+    EXPECT_EQ(VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins().size(), 1U);
+    std::string const est = (verzeichnis / "libest.so").string();
+    EXPECT_EQ(log.getTexte(LogLevel::Info), std::vector<voba::VobaString>{"Plugin geladen: ESt 2024 (" + est + ")"});
+    EXPECT_TRUE(log.getTexte(LogLevel::Warn).empty());
 }
 
 TEST(VobaPluginLader, ALibraryWhoseRegistrationThrowsIsRefusedAndTheOthersServe) {

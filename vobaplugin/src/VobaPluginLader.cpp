@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,23 @@ constexpr char const* einstellungsSchluessel = "PLUGINS.Verzeichnis";
 constexpr char const* umgebungsVariable = "VOBA_PLUGIN_DIR";
 constexpr char const* bibliotheksEndung = ".so";
 constexpr char const* registrierungFehlgeschlagen = "Registrierung fehlgeschlagen";
+
+// Lies in this library; its address tells where the library was loaded from.
+char const anker = 0;
+
+// The installation's plug-in directory: as far from this library's
+// directory as the build configured (VOBA_PLUGIN_VON_BIBLIOTHEK), so that
+// an installation finds its plug-ins wherever it was put or moved to.
+std::filesystem::path installationsVerzeichnis() {
+    std::filesystem::path bibliothek;
+    Dl_info info{};
+    if (dladdr(&anker, &info) != 0 && info.dli_fname != nullptr) {
+        std::error_code fehler;
+        bibliothek = std::filesystem::canonical(info.dli_fname, fehler);
+        if (fehler) bibliothek = info.dli_fname;
+    }
+    return bibliothek.parent_path() / VOBA_PLUGIN_VON_BIBLIOTHEK;
+}
 
 void warne(VobaString const& bibliothek, VobaString const& grund) {
     logZeile(Logger::getInstance(kategorie), LogLevel::Warn,
@@ -76,7 +94,8 @@ VobaString VobaPluginLader::getPluginVerzeichnis() {
     }
     if (eingestellt.empty()) {
         char const* umgebung = std::getenv(umgebungsVariable);
-        eingestellt = umgebung != nullptr && *umgebung != '\0' ? umgebung : VOBA_PLUGIN_STANDARDVERZEICHNIS;
+        eingestellt = umgebung != nullptr && *umgebung != '\0' ? VobaString(umgebung)
+                                                              : VobaString(installationsVerzeichnis().string());
     }
     bool const relativ = std::filesystem::path(std::string(eingestellt)).is_relative();
     return getAbsolutePath(relativ ? concatPath(getSystemPropertyVobaHome(), eingestellt) : eingestellt);
@@ -97,12 +116,20 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
             bibliotheken.push_back(eintrag.path().string());
         }
     }
+    // A library reached by several names, links among them, is loaded once:
+    // by the first of its names.
+    std::sort(bibliotheken.begin(), bibliotheken.end());
+    std::set<std::filesystem::path> dateien;
+    std::erase_if(bibliotheken, [&](std::string const& bibliothek) {
+        std::error_code pfadFehler;
+        std::filesystem::path const datei = std::filesystem::canonical(bibliothek, pfadFehler);
+        return !pfadFehler && !dateien.insert(datei).second;
+    });
     log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
     if (fehler) {
-        logZeile(logger, LogLevel::Info, [&] { return "Plugin-Verzeichnis kann nicht gelesen werden: " + verzeichnis; });
+        logZeile(logger, LogLevel::Warn, [&] { return "Plugin-Verzeichnis kann nicht gelesen werden: " + verzeichnis; });
         return;
     }
-    std::sort(bibliotheken.begin(), bibliotheken.end());
     bool geladen = false;
     for (auto const& bibliothek : bibliotheken) {
         VobaPlugin* plugin = lade(VobaString(bibliothek));
@@ -111,6 +138,10 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
         manager.registriere(plugin);
         geladen = true;
     }
+    if (!geladen) {
+        logZeile(logger, LogLevel::Warn, [&] { return "Kein Plugin im Plugin-Verzeichnis: " + verzeichnis; });
+        return;
+    }
     // Told at once of the plug-ins registered so far, and of later ones.
-    if (geladen) VobaPluginManager::getInstanz(VobaErweiterungsManager::getInstanz());
+    VobaPluginManager::getInstanz(VobaErweiterungsManager::getInstanz());
 }

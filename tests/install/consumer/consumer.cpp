@@ -1,11 +1,16 @@
 // Builds against the installed library through the umbrella header. The
 // case factory has its two allocators as soon as the library is loaded: the
 // program calls nothing to set them up. The plain functions of the tax-number
-// family link under the names their callers use.
+// family link under the names their callers use. The installed plug-in (or
+// the one of the directory that the first argument names) checks the sample
+// plug-in's declarations, and the version report gives every installed
+// component with its version.
 #include <vobabasis.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -64,13 +69,69 @@ bool plainFunctions() {
     return pruefe(lockedLand(28, 0, "10", "") == 0, "admission lock") && ok;
 }
 
+// A declaration of income tax 2024 with a header that the formal check
+// accepts, a name and a date of birth in the right form, and the childcare
+// costs of two children.
+int pruefeErklaerung(char const* steuernummer, char const* kosten1, char const* kosten2) {
+    using namespace voba::data;
+    SteuerFallId const id{SteuerId{steuernummer, "", ""}, voba::unterfallarten::EST, Veranlagungszeitraum(2024, "YYYY")};
+    VobaSteuerFallBase* const fall = VobaSteuerFallFactory::getFactory()->createSteuerFall(STEUERFALL_ERKLAERUNG, id);
+    if (fall == nullptr) return -1;
+    fall->setHersteller("74931");
+    fall->setTestmerker("700000004");
+    fall->setCopyright("(c) Beispiel-Software");
+    fall->setDatenLieferant(DatenLieferant("Beispiel Steuerbuero", "Hauptstr. 1", "25813", "Husum"));
+    fall->setFinanzamt(2181);
+    fall->put(FeldSchluessel(0, "0100101", 1, 1), voba::VobaString("Erika Mustermann"), true);
+    fall->put(FeldSchluessel(0, "0100401", 1, 1), voba::VobaString("01.01.1980"), true);
+    fall->put(FeldSchluessel(0, "0500101", 1, 1), voba::VobaString("Max"), true);
+    fall->put(FeldSchluessel(0, "0500601", 1, 1), voba::VobaString(kosten1), true);
+    fall->put(FeldSchluessel(0, "0500101", 2, 1), voba::VobaString("Moritz"), true);
+    fall->put(FeldSchluessel(0, "0500601", 2, 1), voba::VobaString(kosten2), true);
+    std::unique_ptr<PruefErgebnis> const ergebnis(PruefErgebnisFactory::createPruefErgebnis(*fall));
+    int const code = voba::service::getMasterValidierungsService()->validate(*fall, *ergebnis);
+    VobaSteuerFallFactory::getFactory()->releaseSteuerFall(fall);
+    return code;
+}
+
+// The plug-in's rules run: code 2 for too high childcare costs, 0 for a
+// declaration without fault (3 would mean that no plug-in serves the pair).
+bool pruefungen(char const* pluginVerzeichnis) {
+    auto const& plugins = VobaPluginManager::getInstanz(nullptr)->getRegistriertePlugins();
+    bool ok = pruefe(plugins.size() == 1, "one plug-in loaded");
+    if (ok && pluginVerzeichnis != nullptr) {
+        std::string const datei = plugins.front()->getBibliotheksDatei();
+        ok = pruefe(datei == std::string(pluginVerzeichnis) + "/libvobaplugin_est.so", "plug-in from its directory");
+        std::printf("plug-in %s\n", datei.c_str());
+    }
+    int const fehler = pruefeErklaerung("2181508150", "6000", "4500");
+    int const gut = pruefeErklaerung("2181508151", "2400", "0");
+    std::printf("check codes %d %d\n", fehler, gut);
+    ok = pruefe(fehler == 2, "plug-in finds the childcare costs") && ok;
+    return pruefe(gut == 0, "declaration passes") && ok;
+}
+
+// Every installed component with a version, the plug-in included.
+bool versionen() {
+    std::string const bericht = patchVersion(false);
+    std::printf("version report %s\n", bericht.c_str());
+    bool ok = pruefe(bericht.find("???") == std::string::npos, "every version known");
+    for (char const* eintrag : {"libvobautil.so|", "libvobaplugin.so|", "libvobabasis.so|", "libvobaplugin_est.so|",
+                                "ESt 2024|", "2024_10.xml|"}) {
+        ok = pruefe(bericht.find(eintrag) != std::string::npos, eintrag) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Veranlagungszeitraum const zeitraum(2009, "YYYY");
     bool ok = zeitraum.getJahr() == 2009 && Unterfallart("10") == voba::unterfallarten::EST;
     ok = faelle() && ok;
     ok = plainFunctions() && ok;
+    ok = pruefungen(argc > 1 ? argv[1] : nullptr) && ok;
+    ok = versionen() && ok;
     std::puts(ok ? "consumer ok" : "consumer failed");
     return ok ? 0 : 1;
 }

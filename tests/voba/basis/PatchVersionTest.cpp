@@ -42,7 +42,8 @@ std::vector<Eintrag> eintraege(std::list<str_sharedLibStruct> const& bericht) {
 
 Eintrag const grossUtil{"LIBVOBAUTIL.SO", false, "nicht vorhanden", "nicht vorhanden"};
 Eintrag const basis{"libvobabasis.so", true, "1.2.3.0", "1.2.3.0"};
-Eintrag const plugin{"ESt 2024", false, "nicht vorhanden", "nicht vorhanden"};
+std::string const pluginVersion = voba::test::getBeispielPluginVersion();
+Eintrag const plugin{"ESt 2024", true, pluginVersion, pluginVersion};
 Eintrag const bilanz{"2009_bilanz.xml", true, "3.0.0.0", "4.0.0.0"};
 Eintrag const est{"2024_10.xml", true, "1.0.0.0", "2024.1.0.0"};
 
@@ -154,14 +155,16 @@ TEST_F(PatchVersionTest, OnlyPlugInsOfTheFirstGenerationAreReported) {
 }
 
 TEST_F(PatchVersionTest, ReportGivesThePipeTextAndWritesTheListFile) {
+    auto const feld = [](std::string const& version) { return version + std::string(20 - version.size(), ' '); };
     LogCapture const boxen("vobautil.DialogService");
     EXPECT_EQ(patchVersion(false),
-              "LIBVOBAUTIL.SO|???|???|libvobabasis.so|1.2.3.0|1.2.3.0|ESt 2024|???|???|"
-              "2009_bilanz.xml|3.0.0.0|4.0.0.0|2024_10.xml|1.0.0.0|2024.1.0.0");
+              "LIBVOBAUTIL.SO|???|???|libvobabasis.so|1.2.3.0|1.2.3.0|ESt 2024|" + pluginVersion + "|" +
+                  pluginVersion + "|2009_bilanz.xml|3.0.0.0|4.0.0.0|2024_10.xml|1.0.0.0|2024.1.0.0");
     EXPECT_EQ(home.lese("vobaVersion.lst"),
               "Datei:LIBVOBAUTIL.SO                Fileversion:???                  Produktversion:???                 \r\n"
               "Datei:libvobabasis.so               Fileversion:1.2.3.0              Produktversion:1.2.3.0             \r\n"
-              "Datei:ESt 2024                      Fileversion:???                  Produktversion:???                 \r\n"
+              "Datei:ESt 2024                      Fileversion:" + feld(pluginVersion) + " Produktversion:" +
+                  feld(pluginVersion) + "\r\n"
               "Datei:2009_bilanz.xml               Fileversion:4.0.0.0              Produktversion:3.0.0.0             \r\n"
               "Datei:2024_10.xml                   Fileversion:2024.1.0.0           Produktversion:1.0.0.0             \r\n");
     EXPECT_TRUE(boxen.getZeilen().empty());
@@ -199,7 +202,7 @@ TEST_F(PatchVersionTest, MessageBoxShowsTheReportWithGapsMeasuredOnTheName) {
     EXPECT_EQ(boxen.getTexte(LogLevel::Warn),
               std::vector<VobaString>{
                   "QUELSO: Folgende Bibliotheken und Datenbanken sind im Programmverzeichnis installiert:\n"
-                  "Datei: ESt 2024\t\tProduktversion: ???\t\tFileversion: ???\n"
+                  "Datei: ESt 2024\t\tProduktversion: " + pluginVersion + "\t\tFileversion: " + pluginVersion + "\n"
                   "Datei: abc\t\t\t\t\tProduktversion: ???\t\t\t\t\tFileversion: ???\n"
                   "Datei: abcd\t\tProduktversion: ???\t\tFileversion: ???\n"
                   "Datei: abcdefghijklm\t\tProduktversion: ???\t\tFileversion: ???\n"
@@ -237,7 +240,7 @@ TEST_F(PatchVersionTest, LogLinesOnlyWriteNeitherFileNorBox) {
     std::vector<VobaString> const zeilen = {
         "     Datei: LIBVOBAUTIL.SO, Fileversion: ???, Produktversion: ???",
         "     Datei: libvobabasis.so, Fileversion: 1.2.3.0, Produktversion: 1.2.3.0",
-        "     Datei: ESt 2024, Fileversion: ???, Produktversion: ???",
+        "     Datei: ESt 2024, Fileversion: " + pluginVersion + ", Produktversion: " + pluginVersion,
         "     Datei: 2009_bilanz.xml, Fileversion: 4.0.0.0, Produktversion: 3.0.0.0",
         "     Datei: 2024_10.xml, Fileversion: 2024.1.0.0, Produktversion: 1.0.0.0",
     };
@@ -260,9 +263,15 @@ TEST_F(PatchVersionTest, HighestVersionsLeaveOutUnreadableOnesAndZero) {
     std::filesystem::create_directory(home.path() / "printxml");
     home.schreibe("printxml/2009_30.xml", "<v/>");
     ObjectLifetimeManager::instance()->cleanup();
+    VobaPluginManager* manager = VobaPluginManager::getInstanz(nullptr);
+    std::list<VobaPlugin*> const geladen = manager->getRegistriertePlugins();
+    for (VobaPlugin* p : geladen) manager->entferne(p);
+    VobaPluginV1 ohneVersion("ohne Version", "x.so");
+    Registriert const registriert(&ohneVersion);
     EXPECT_TRUE(getHighestVersions(pv, fv));
     EXPECT_EQ(pv, "");
     EXPECT_EQ(fv, "");
+    for (VobaPlugin* p : geladen) manager->registriere(p);
 }
 
 TEST_F(PatchVersionTest, TracesAndDebugLinesNameWhatWasFound) {
@@ -288,7 +297,8 @@ TEST_F(PatchVersionTest, TracesAndDebugLinesNameWhatWasFound) {
     alleSpur.insert(
         alleSpur.end(),
         {"Evaluierung der Voba-Pluginkomponenten:",
-         "Gefundene Voba-Pluginkomponente: ESt 2024, Dateiversion: nicht vorhanden, Produktversion: nicht vorhanden",
+         "Gefundene Voba-Pluginkomponente: ESt 2024, Dateiversion: " + pluginVersion + ", Produktversion: " +
+             pluginVersion,
          "Gefundene PrintXML-Druckkomponente: 2009_bilanz.xml, Dateiversion: 4.0.0.0, Produktversion: 3.0.0.0",
          "Gefundene PrintXML-Druckkomponente: 2024_10.xml, Dateiversion: 2024.1.0.0, Produktversion: 1.0.0.0",
          "Ende Methode getSharedLibVersionInfo(..)"});

@@ -1,5 +1,6 @@
 #include "voba/basis/SystemCheck.h"
 
+#include "support/PluginPfade.h"
 #include "support/TempHome.h"
 #include "voba/common/Latin9.h"
 #include "vobautil/LogCapture.h"
@@ -97,7 +98,9 @@ std::vector<VobaString> verbinde(std::initializer_list<std::vector<VobaString>> 
 }  // namespace
 
 TEST_F(SystemCheckTest, TypeCodeDecidesBetweenKernelVersionAndBuild) {
-    std::vector<VobaString> const versionen = {"     Datei: ESt 2024, Fileversion: ???, Produktversion: ???"};
+    std::string const version = voba::test::getBeispielPluginVersion();
+    std::vector<VobaString> const versionen = {"     Datei: ESt 2024, Fileversion: " + version +
+                                               ", Produktversion: " + version};
     struct Fall {
         std::int32_t typ;
         std::vector<VobaString> zeilen;

@@ -1,9 +1,13 @@
 // Loads the installed plug-ins. Plug-ins come from one directory only: the
 // key "PLUGINS.Verzeichnis" of "vk.ini", else the environment variable
-// VOBA_PLUGIN_DIR, else the directory that the build configured; a relative
-// directory lies below the home directory. Every regular file there whose name ends in ".so" is loaded by
-// its absolute path, in name order, and its registration function
-// (VobaPluginSchnittstelle.h) is called; nothing is searched elsewhere.
+// VOBA_PLUGIN_DIR, else the installation's plug-in directory, which lies as
+// far from this library's own file as the build configured; a relative
+// directory lies below the home directory. Every regular file there whose
+// name ends in ".so" is loaded by its absolute path, in name order, once
+// for all the names that lead to the same file, and its registration
+// function (VobaPluginSchnittstelle.h) is called; nothing is searched
+// elsewhere. A directory that cannot be read or yields no plug-in is told in
+// a warning.
 // Loaded plug-ins stay loaded until the process ends, since the services
 // they lend may be given back until then.
 #pragma once
