@@ -29,6 +29,10 @@ char const* getPluginDasWirft();
 // text and the locale to run in.
 char const* getLogZeilenProgramm();
 
+// A program that configures log4cxx itself before or after the logger's
+// first use (tests/programme/LogAnwendung.cpp says how).
+char const* getLogAnwendungsProgramm();
+
 // The directory the library looks in when neither vk.ini nor the
 // environment names one.
 char const* getStandardPluginVerzeichnis();
