@@ -59,7 +59,7 @@ bool configuredFromFile() {
 // has a level already, and the library's standard error appender, which
 // writes a line only while no appender of the application receives it. The
 // root logger, its level and its appenders stay the application's.
-void setUp(std::string const& kategorie) {
+void setUpTopCategory(std::string const& kategorie) {
     if (configuredFromFile()) return;
     static std::mutex eingerichtetSperre;
     static auto* const eingerichtet = new std::set<std::string>();
@@ -147,7 +147,7 @@ log4cxx::Log4cxx* Logger::getInstance(VobaString const& category) {
     static auto* const loggers = new std::map<VobaString, log4cxx::Log4cxx*>();
     auto const found = loggers->find(category);
     if (found != loggers->end()) return found->second;
-    setUp(vobautil::detail::latin9ToUtf8(category));
+    setUpTopCategory(vobautil::detail::latin9ToUtf8(category));
     auto* logger = new log4cxx::Log4cxx(category);
     loggers->emplace(category, logger);
     return logger;
@@ -155,6 +155,6 @@ log4cxx::Log4cxx* Logger::getInstance(VobaString const& category) {
 
 void Logger::setLevel(VobaString const& category, LogLevel level) {
     std::string const kategorie = vobautil::detail::latin9ToUtf8(category);
-    setUp(kategorie);
+    setUpTopCategory(kategorie);
     log4cxx::Logger::getLogger(kategorie)->setLevel(levelOf(level));
 }
