@@ -10,6 +10,7 @@ char const* getKomponentenBibliotheken() { return VOBA_KOMPONENTEN_BIBLIOTHEKEN;
 char const* getPluginOhneRegistrierung() { return VOBA_PLUGIN_OHNE_REGISTRIERUNG; }
 char const* getPluginDasWirft() { return VOBA_PLUGIN_WIRFT; }
 char const* getLogZeilenProgramm() { return VOBA_LOG_ZEILE; }
+char const* getLogAnwendungsProgramm() { return VOBA_LOG_ANWENDUNG; }
 char const* getStandardPluginVerzeichnis() { return VOBA_STANDARD_PLUGIN_DIR; }
 
 }  // namespace voba::test

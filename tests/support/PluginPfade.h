@@ -32,6 +32,10 @@ char const* getPluginDasWirft();
 // text and the locale to run in.
 char const* getLogZeilenProgramm();
 
+// A program that configures log4cxx itself before or after the logger's
+// first use (tests/programme/LogAnwendung.cpp says how).
+char const* getLogAnwendungsProgramm();
+
 // The directory the library looks in when neither vk.ini nor the
 // environment names one: the one beside the build's plug-in library as an
 // installation places it.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,26 +121,30 @@ TEST(Logger, DefaultConfigurationWritesWarningsAsUtf8ToStandardError) {
 
 namespace {
 
-// Runs the program that writes one line, its standard error going to a file;
-// its exit code, or -1 when it could not be run.
-int schreibeZeileInEigenemProzess(std::string const& kategorie, std::string const& text, std::string const& locale,
-                                  std::string const& fehlerAusgabe) {
+// Runs a program with its standard output and standard error going to two
+// files; its exit code, or -1 when it could not be run.
+int fuehreAus(std::vector<std::string> argumente, std::string const& ausgabe, std::string const& fehlerAusgabe) {
     posix_spawn_file_actions_t umleitung;
     posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_addopen(&umleitung, STDOUT_FILENO, ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&umleitung, STDERR_FILENO, fehlerAusgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::string programm = voba::test::getLogZeilenProgramm();
-    std::vector<std::string> argumente = {programm, kategorie, text, locale};
     std::vector<char*> argv;
     for (std::string& argument : argumente) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t kind = 0;
-    int const fehler = posix_spawn(&kind, programm.c_str(), &umleitung, nullptr, argv.data(), environ);
+    int const fehler = posix_spawn(&kind, argv[0], &umleitung, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&umleitung);
     if (fehler != 0) return -1;
     int status = 0;
     if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+}
+
+// Runs the program that writes one line, its standard error going to a file.
+int schreibeZeileInEigenemProzess(std::string const& kategorie, std::string const& text, std::string const& locale,
+                                  std::string const& fehlerAusgabe) {
+    return fuehreAus({voba::test::getLogZeilenProgramm(), kategorie, text, locale}, "/dev/null", fehlerAusgabe);
 }
 
 }  // namespace
@@ -191,5 +197,71 @@ TEST(Logger, AppendersOfAUsersConfigurationWriteUtf8WhateverTheLocale) {
             EXPECT_EQ(home.lese("voba.log"), zeile);
             EXPECT_EQ(home.lese("stderr"), zeile);
         }
+    }
+}
+
+namespace {
+
+// The lines of a program's output, the time stamp that the library's own
+// standard error lines begin with taken off.
+std::vector<std::string> zeilenOhneZeit(std::string const& text) {
+    static std::regex const zeit(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} )");
+    std::vector<std::string> zeilen;
+    std::istringstream strom(text);
+    for (std::string zeile; std::getline(strom, zeile);) zeilen.push_back(std::regex_replace(zeile, zeit, ""));
+    return zeilen;
+}
+
+}  // namespace
+
+TEST(Logger, WithoutConfigurationFileAnApplicationsOwnConfigurationKeepsItsLevelsAndSeesEachLibraryLineOnce) {
+    // Lines of the application's layout begin with "[app]"; the library's
+    // own lines on standard error pad the level to five characters. The
+    // library writes warnings and errors only: its debug and info lines
+    // stay off under the root's default level DEBUG as well.
+    std::string const warnt1 = "WARN voba.test.Anwendung - Bibliothek warnt 1";
+    std::string const eigeneWarnt1 = "WARN  voba.test.Anwendung - Bibliothek warnt 1";
+    std::vector<std::string> const danachBasis = {
+        "[app] DEBUG app.Haupt - Anwendung Debug",
+        "[app] INFO app.Haupt - Anwendung Info",
+        "[app] WARN voba.test.Anwendung - Bibliothek warnt 2",
+        "[app] ERROR vobabasis.test.Anwendung - Zweite Wurzel Fehler",
+        "[app] INFO app.Haupt - Wurzel DEBUG",
+    };
+    std::vector<std::string> const danachEigene = {
+        "[app] INFO app.Haupt - Anwendung Info",
+        "[app] WARN voba.test.Anwendung - Bibliothek warnt 2",
+        "[app] ERROR vobabasis.test.Anwendung - Zweite Wurzel Fehler",
+        "[app] INFO app.Haupt - Wurzel INFO",
+    };
+    auto mit = [](std::string erste, std::vector<std::string> rest) {
+        rest.insert(rest.begin(), std::move(erste));
+        return rest;
+    };
+    struct Fall {
+        char const* art;
+        char const* wann;
+        std::vector<std::string> ausgabe;
+        std::vector<std::string> fehlerAusgabe;
+    };
+    std::vector<Fall> const faelle = {
+        {"keine", "vorher", {},
+         {eigeneWarnt1, "WARN  voba.test.Anwendung - Bibliothek warnt 2",
+          "ERROR vobabasis.test.Anwendung - Zweite Wurzel Fehler"}},
+        {"basis", "vorher", mit("[app] " + warnt1, danachBasis), {}},
+        {"basis", "nachher", danachBasis, {eigeneWarnt1}},
+        {"eigene", "vorher", {}, mit("[app] " + warnt1, danachEigene)},
+        {"eigene", "nachher", {}, mit(eigeneWarnt1, danachEigene)},
+    };
+    voba::test::Umgebungsvariable const logConfig("VOBA_LOG_CONFIG");
+    logConfig.entferne();
+    for (Fall const& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.art) + " " + fall.wann);
+        voba::test::TempHome const home;  // no log4cxx configuration there
+        ASSERT_EQ(fuehreAus({voba::test::getLogAnwendungsProgramm(), fall.art, fall.wann},
+                            (home.path() / "stdout").string(), (home.path() / "stderr").string()),
+                  0);
+        EXPECT_EQ(zeilenOhneZeit(home.lese("stdout")), fall.ausgabe);
+        EXPECT_EQ(zeilenOhneZeit(home.lese("stderr")), fall.fehlerAusgabe);
     }
 }

@@ -7,7 +7,6 @@
 #include "vobautil/SystemProperties.h"
 
 #include <log4cxx/logger.h>
-#include <log4cxx/logmanager.h>
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/propertyconfigurator.h>
 #include <log4cxx/xml/domconfigurator.h>
@@ -15,6 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
+#include <string>
 
 using voba::VobaString;
 
@@ -29,18 +31,11 @@ void configureFrom(std::string const& file) {
     vobautil::detail::schreibeUtf8();
 }
 
-void configureDefault() {
-    auto layout = std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%d %-5p %c - %m%n"));
-    auto appender = std::make_shared<log4cxx::vobastderr::StandardFehlerAppender>();
-    appender->setLayout(layout);
-    auto root = log4cxx::Logger::getRootLogger();
-    root->addAppender(appender);
-    root->setLevel(log4cxx::Level::getWarn());
-}
-
-// Configures log4cxx once, before the first logger is handed out.
-void ensureConfigured() {
-    static bool const configured = [] {
+// Configures log4cxx from the first configuration file found, once; false
+// when there is none, and log4cxx's configuration then stays the
+// application's.
+bool configuredFromFile() {
+    static bool const ausDatei = [] {
         char const* named = std::getenv("VOBA_LOG_CONFIG");
         if (named != nullptr && *named != '\0' && std::filesystem::is_regular_file(named)) {
             configureFrom(named);
@@ -54,10 +49,32 @@ void ensureConfigured() {
                 return true;
             }
         }
-        configureDefault();
-        return true;
+        return false;
     }();
-    (void)configured;
+    return ausDatei;
+}
+
+// Without a configuration file, the top category of each category the
+// library uses ("voba" of "voba.common.X") gets the level WARN, unless it
+// has a level already, and the library's standard error appender, which
+// writes a line only while no appender of the application receives it. The
+// root logger, its level and its appenders stay the application's.
+void setUpTopCategory(std::string const& kategorie) {
+    if (configuredFromFile()) return;
+    static std::mutex eingerichtetSperre;
+    static auto* const eingerichtet = new std::set<std::string>();
+    std::string const oben = kategorie.substr(0, kategorie.find('.'));
+    std::lock_guard const sperre(eingerichtetSperre);
+    if (!eingerichtet->insert(oben).second) return;
+    static auto const appender = [] {
+        auto neu = std::make_shared<log4cxx::vobastderr::StandardFehlerAppender>();
+        neu->setName(LOG4CXX_STR("vobaStandardFehler"));
+        neu->setLayout(std::make_shared<log4cxx::PatternLayout>(LOG4CXX_STR("%d %-5p %c - %m%n")));
+        return neu;
+    }();
+    log4cxx::LoggerPtr const logger = log4cxx::Logger::getLogger(oben);
+    if (logger->getLevel() == nullptr) logger->setLevel(log4cxx::Level::getWarn());
+    logger->addAppender(appender);
 }
 
 log4cxx::LevelPtr levelOf(LogLevel level) {
@@ -128,15 +145,16 @@ void Log4cxx::vobaLog(char const* text, short level, char const* text2, int numm
 log4cxx::Log4cxx* Logger::getInstance(VobaString const& category) {
     // Loggers live as long as the process: callers keep them unreleased.
     static auto* const loggers = new std::map<VobaString, log4cxx::Log4cxx*>();
-    ensureConfigured();
     auto const found = loggers->find(category);
     if (found != loggers->end()) return found->second;
+    setUpTopCategory(vobautil::detail::latin9ToUtf8(category));
     auto* logger = new log4cxx::Log4cxx(category);
     loggers->emplace(category, logger);
     return logger;
 }
 
 void Logger::setLevel(VobaString const& category, LogLevel level) {
-    ensureConfigured();
-    log4cxx::Logger::getLogger(vobautil::detail::latin9ToUtf8(category))->setLevel(levelOf(level));
+    std::string const kategorie = vobautil::detail::latin9ToUtf8(category);
+    setUpTopCategory(kategorie);
+    log4cxx::Logger::getLogger(kategorie)->setLevel(levelOf(level));
 }

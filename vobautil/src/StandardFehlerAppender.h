@@ -1,7 +1,10 @@
-// The default log target: formatted lines written to standard error as the
-// UTF-8 that log4cxx holds, whatever C locale the program runs with
-// (log4cxx's console appender would recode them for the "C" locale and turn
-// every umlaut into '?').
+// The library's log target when no configuration file is found: formatted
+// lines written to standard error as the UTF-8 that log4cxx holds, whatever
+// C locale the program runs with (log4cxx's console appender would recode
+// them for the "C" locale and turn every umlaut into '?'). It stands in for
+// the application's configuration: a line that any other appender receives
+// (one of the logger's own or, through additivity, one of its ancestors')
+// is not written again here.
 #pragma once
 
 #include <log4cxx/appenderskeleton.h>

@@ -13,12 +13,22 @@
 class DialogService : public Service {
 public:
     ~DialogService() override;
-    // Shows a message box; the answer is 1, the first button.
+    // Shows a message box; the answer is that of its first button
+    // (antwortDerErstenTaste).
     virtual std::int32_t messageBox(voba::VobaString const& text, voba::VobaString const& titel, std::int32_t flags);
 };
 
-// The message box of the dialog service.
+// The message box of the dialog service; without the service, the answer of
+// its first button and no line.
 std::int32_t messageBox(voba::VobaString const& text, voba::VobaString const& titel, std::int32_t flags);
+
+// The answer of a message box whose first button is pressed. The low four
+// bits of the flags name the box's buttons (the other bits, such as the
+// icon, do not count): OK (0) and OK/Cancel (1) answer 1, OK;
+// Abort/Retry/Ignore (2) 3, Abort; Yes/No/Cancel (3) and Yes/No (4) 6, Yes;
+// Retry/Cancel (5) 4, Retry; Cancel/Try again/Continue (6) 2, Cancel. Any
+// other button set answers 1.
+std::int32_t antwortDerErstenTaste(std::int32_t flags);
 
 // Whether a progress dialog can be shown; false in this build, and the three
 // dialog calls then do nothing.

@@ -4,10 +4,15 @@
 //
 // Configuration: the log4cxx configuration file named by the environment
 // variable VOBA_LOG_CONFIG, else "log4cxx.properties" or "log4cxx.xml" in the
-// home directory (getSystemPropertyVobaHome), else warnings and errors go to
-// standard error. Files and the console receive the texts as UTF-8, whatever
-// the process's locale: every appender of the configuration that names no
-// encoding of its own writes UTF-8.
+// home directory (getSystemPropertyVobaHome). Files and the console receive
+// the texts as UTF-8, whatever the process's locale: every appender of the
+// configuration that names no encoding of its own writes UTF-8. Without a
+// file, log4cxx's configuration stays the application's: the root logger is
+// left alone, the top category of each category handed out ("voba" of
+// "voba.common.X") gets the level WARN unless it has a level already, and
+// the library's warnings and errors go to standard error only while no
+// appender of the application receives them, so that each line is written
+// once, before and after the application configures log4cxx.
 #pragma once
 
 #include "voba/common/VobaString.h"
