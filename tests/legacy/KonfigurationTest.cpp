@@ -457,13 +457,17 @@ TEST_F(FrischeInstallation, ASetRemovesTheTemporaryFilesOfKilledSavesAndNoOtherF
     std::vector<std::string> const bleibend = {"vk.ini", "vk.ini.abc123", "vk.ini.backup", "vk.ini.lock"};
     // A large value makes the save long enough to be killed during it.
     std::string const gross(4 << 20, 'x');
+    // Kills fall within the first few sets of the child, at varied points of a set.
+    auto const anfang = std::chrono::steady_clock::now();
+    ASSERT_EQ(SetKonfiguration("GROSS", "Wert", gross.c_str(), 1), static_cast<int>(gross.size()));
+    auto const einSatz = std::chrono::steady_clock::now() - anfang;
     std::size_t uebrig = 0;
     for (int versuch = 0; versuch < 200 && uebrig == 0; ++versuch) {
         pid_t const schreiber = ::fork();
         if (schreiber == 0) {
             for (int runde = 0;; ++runde) SetKonfiguration("GROSS", "Wert", (gross + std::to_string(runde)).c_str(), 1);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + versuch * 7 % 90));
+        std::this_thread::sleep_for(einSatz + einSatz * (versuch * 7 % 23) / 11);
         ::kill(schreiber, SIGKILL);
         ::waitpid(schreiber, nullptr, 0);
         std::vector<std::string> dateien = dateienIn(home.path());
