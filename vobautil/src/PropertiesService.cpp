@@ -398,22 +398,18 @@ private:
 };
 
 // Upper bounds of the numbers of section headers and key lines of a text:
-// the lines with a '[' and the lines with a '='.
+// a header holds a '[', a key line a '=', and a line is at most one of them.
 std::pair<std::size_t, std::size_t> zaehleZeilenArten(std::string_view text) {
-    std::size_t koepfe = 0;
-    std::size_t eintraege = 0;
-    bool klammerInZeile = false;
-    bool gleichInZeile = false;
+    std::size_t klammern = 0;
+    std::size_t gleichheitszeichen = 0;
+    std::size_t zeilenEnden = 0;
     for (char const zeichen : text) {
-        bool const klammer = zeichen == '[';
-        bool const gleich = zeichen == '=';
-        bool const ende = zeichen == '\n' || zeichen == '\r';
-        koepfe += klammer && !klammerInZeile;
-        eintraege += gleich && !gleichInZeile;
-        klammerInZeile = (klammerInZeile || klammer) && !ende;
-        gleichInZeile = (gleichInZeile || gleich) && !ende;
+        klammern += zeichen == '[';
+        gleichheitszeichen += zeichen == '=';
+        zeilenEnden += (zeichen == '\n') + (zeichen == '\r');
     }
-    return {koepfe, eintraege};
+    std::size_t const zeilen = zeilenEnden + 1;
+    return {std::min(klammern, zeilen), std::min(gleichheitszeichen, zeilen)};
 }
 
 // Whether a + "." + b and c + "." + d are the same key.
