@@ -399,6 +399,7 @@ TEST(PropertiesService, ALeadingByteOrderMarkIsSkippedAndNeverWritten) {
         {bom + "o=1\n[S]\nk=v\n", {{".o", "1"}, {"S.k", "v"}}},
         // Only the file's start counts: elsewhere the bytes belong to the line.
         {"[S]\n" + bom + "k=v\n", {{"S." + bom + "k", "v"}}},
+        {"\n" + bom + "k=v\n", {{"." + bom + "k", "v"}}},
     };
     for (auto const& fall : faelle) {
         voba::test::TempHome const home;

@@ -591,9 +591,15 @@ struct PropertiesService::Datei {
         }
     }
 
-    // The keys of the empty section come first, without a header.
+    // The keys of the empty section come first, without a header. A first
+    // name that begins like a byte-order mark comes after a blank line, so
+    // that it is not read as one.
     VobaString inhalt() const {
         std::string result;
+        Abschnitt const& leer = abschnitte.front();
+        if (leer.erster != keine && sicht(eintraege[leer.erster].name).substr(0, byteOrderMark.size()) == byteOrderMark) {
+            result += zeilenEnde;
+        }
         for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
             Abschnitt const& abschnitt = abschnitte[nummer];
             if (nummer != 0) {
