@@ -9,6 +9,7 @@
 #include "vobautil/UtilServiceFactory.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 
@@ -28,6 +29,13 @@ VobaString vollerSchluessel(VobaString const& section, VobaString const& key) { 
 
 bool hatZeilenende(char const* text) { return std::strpbrk(text, "\r\n") != nullptr; }
 
+// The file's names and values are read without blanks and tabs at their ends.
+bool hatLeerraumAmRand(char const* text) {
+    std::size_t const laenge = std::strlen(text);
+    auto const leer = [](char zeichen) { return zeichen == ' ' || zeichen == '\t'; };
+    return laenge != 0 && (leer(text[0]) || leer(text[laenge - 1]));
+}
+
 // A key line "key=value" reads back as another setting when the key holds
 // '=' (the line splits there), or as no setting when it begins like a
 // section or a comment.
@@ -45,23 +53,44 @@ void legeLeereDateiAn(char const* name) {
     if (fd >= 0) ::close(fd);
 }
 
+// How long a set waits for the lock that another set holds.
+constexpr std::chrono::seconds sperreWartezeit{5};
+constexpr char const* sperreBelegt = "Sperrdatei bleibt belegt, Einstellung nicht gespeichert: ";
+
+// The access that a new lock file gets: owner and group as the properties
+// file allows them (read and write), others none.
+mode_t rechteDerSperre(char const* name) {
+    struct stat status {};
+    constexpr mode_t lesenSchreiben = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP;
+    if (::stat(concatPath(getSystemPropertyVobaHome(), name).c_str(), &status) != 0) return S_IRUSR | S_IWUSR | S_IRGRP;
+    return (status.st_mode & lesenSchreiben) | S_IRUSR | S_IWUSR;
+}
+
 // Holds the lock file beside a properties file ("vk.ini.lock") exclusively
 // while one setting is loaded, set and saved, so that the saves of processes
 // setting at the same time do not drop each other's settings. Readers take
 // no lock: a save replaces the file in one step. The lock file is created
-// when missing and stays; a link or anything else than a regular file in
-// its place is refused without waiting.
+// when missing, closed to others, and stays; a lock file of the caller that
+// others could open loses their access. A link or anything else than a
+// regular file in its place is refused without waiting; a lock that stays
+// held elsewhere for sperreWartezeit is given up with a warning.
 class Schreibsperre {
 public:
     explicit Schreibsperre(char const* name)
-        : datei(concatPath(getSystemPropertyVobaHome(), VobaString(name) + ".lock").c_str(),
-                O_RDONLY | O_CREAT | O_NOFOLLOW, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) {
-        if (!datei.sperreExklusiv()) datei.schliesse();
+        : pfad(concatPath(getSystemPropertyVobaHome(), VobaString(name) + ".lock")),
+          datei(pfad.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW, rechteDerSperre(name)) {
+        if (!datei.istOffen()) return;
+        if (datei.gehoertAufrufer()) datei.entziehAnderenDenZugriff();
+        if (!datei.sperreExklusiv(sperreWartezeit)) {
+            logZeile(getLogger(), LogLevel::Warn, [&] { return sperreBelegt + pfad; });
+            datei.schliesse();
+        }
     }
 
     bool gehalten() const { return datei.istOffen(); }
 
 private:
+    VobaString const pfad;
     // Closing the file releases the lock.
     RegulaereDatei datei;
 };
@@ -102,15 +131,24 @@ VobaString leseKonfiguration(VobaString const& section, VobaString const& key, V
 
 int SetKonfiguration(const char* section, const char* key, const char* value, int file) {
     LogSpur const spur(getLogger(), "SetKonfiguration");
+    // Every refusal comes before the lock, so that a refused call touches nothing.
     if (section == nullptr || key == nullptr || value == nullptr) return -1;
     if (hatZeilenende(section) || hatZeilenende(key) || hatZeilenende(value)) return -1;
     if (!istSchreibbarerKey(key)) return -1;
+    if (hatLeerraumAmRand(section) || hatLeerraumAmRand(key) || hatLeerraumAmRand(value)) return -1;
     PropertiesService* service = propertiesService();
     if (service == nullptr) return -1;
     char const* const name = dateiName(file);
     VobaString const schluessel = vollerSchluessel(section, key);
+    if (!PropertiesService::isSchreibbarerNeuerSchluessel(schluessel, value)) {
+        // Only a key that the file holds takes it; no value holds a line feed,
+        // so that default tells a missing key.
+        VobaString const gelesen = service->load(name);
+        if (gelesen.empty() || service->get(gelesen, schluessel, "\n") == "\n") return -1;
+    }
     Schreibsperre const sperre(name);
     if (!sperre.gehalten()) return -1;
+    removeAbandonedTemporaryFiles(concatPath(getSystemPropertyVobaHome(), name));
     VobaString handle = service->load(name);
     if (handle.empty()) {
         // The file is made only for a setting that it will take.

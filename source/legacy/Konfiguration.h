@@ -16,11 +16,13 @@
 // holds '=' or begins with '[', ';' or '#' (it would read back as another
 // setting or none), a section, key or value begins or ends with a blank or
 // a tab (the file's names and values are read without them), a setting that
-// the file lacks has a section with '[' or ']' or an empty key, the lock file beside the file
-// ("vk.ini.lock", "tdf.dii.lock") is no regular file or cannot be made, or
-// the utility library has no properties service; a refused call writes
-// nothing. While one call loads, sets and saves, the calls of other
-// processes on the same file wait, so no setting answered as saved is lost.
+// the file lacks has a section with '[' or ']' or an empty key, the lock file beside the file ("vk.ini.lock",
+// "tdf.dii.lock") is no regular file or cannot be made or stays held by
+// another for 5 seconds (with a warning line), or the utility library has no
+// properties service; a refused call touches no file. While one call loads,
+// sets and saves, the calls of other processes on the same file wait, so no
+// setting answered as saved is lost; the call removes what saves of the file
+// killed meanwhile left behind.
 int SetKonfiguration(const char* section, const char* key, const char* value, int file);
 
 // Reads section.key, or `defaultValue` when the file lacks it, into the

@@ -2,15 +2,23 @@
 #include "legacy/VkUti.h"
 #include "support/TempHome.h"
 #include "support/Umgebungsvariable.h"
+#include "vobaplugin/VobaPluginLader.h"
+#include "vobautil/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,6 +178,18 @@ TEST_F(Konfiguration, EmptySectionAddressesTheKeysBeforeTheFirstSection) {
     EXPECT_EQ(home.lese("vk.ini"), "X=v\r\nY=neu\r\n\r\n[PRINT]\r\nCOPIES=5\r\nX=print\r\n");
     EXPECT_STREQ(lese("", "Y", "fehlt", 16, 1).second.c_str(), "neu");
     EXPECT_STREQ(lese("PRINT", "Y", "fehlt", 16, 1).second.c_str(), "fehlt");
+}
+
+TEST_F(Konfiguration, AFileTooLargeToLoadReadsAsTheDefaultAndRefusesASet) {
+    std::filesystem::path const vkIni = home.path() / "vk.ini";
+    std::filesystem::resize_file(vkIni, std::uintmax_t{64} << 30);
+    EXPECT_EQ(lese("PRINT", "COPIES", "9", 8, 1), (std::pair<int, std::string>{1, std::string("9\0\0\0\0\0\0\0####", 12)}));
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), -1);
+    EXPECT_EQ(std::filesystem::file_size(vkIni), std::uintmax_t{64} << 30);
+    // The plug-in loader goes on with its other sources.
+    voba::test::Umgebungsvariable const pluginDir("VOBA_PLUGIN_DIR");
+    pluginDir.setze("/srv/plugins");
+    EXPECT_EQ(std::string(VobaPluginLader::getPluginVerzeichnis()), "/srv/plugins");
 }
 
 TEST_F(Konfiguration, SettingsOfConcurrentProcessesAreAllKept) {
@@ -333,6 +353,133 @@ TEST_F(FrischeInstallation, RefusedOrFailedSetLeavesNoFileBehind) {
     char puffer[8] = "#######";
     EXPECT_EQ(GetKonfiguration("PRINT", "COPIES", "2", puffer, sizeof puffer, 1), 1);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(datei("vk.ini"))));
+}
+
+namespace {
+
+std::vector<std::string> dateienIn(std::filesystem::path const& verzeichnis) {
+    std::vector<std::string> namen;
+    for (auto const& eintrag : std::filesystem::directory_iterator(verzeichnis)) {
+        namen.push_back(eintrag.path().filename().string());
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+}  // namespace
+
+TEST_F(FrischeInstallation, ARefusedSetTouchesNothing) {
+    struct Fall {
+        char const* section;
+        char const* key;
+        char const* value;
+        int datei;
+    };
+    Fall const faelle[] = {
+        {nullptr, "X", "1", 1}, {"S", nullptr, "1", 1},   {"S", "X", nullptr, 1}, {"S\n", "X", "1", 1},
+        {"S", "X\r", "1", 2},   {"S", "X", "1\n", 1},    {"S", "X=Y", "1", 1},   {"S", "[X", "1", 1},
+        {"S", ";X", "1", 2},    {"S", "#X", "1", 1},     {" S", "X", "1", 1},    {"S\t", "X", "1", 1},
+        {"S", " X", "1", 1},    {"S", "X\t", "1", 2},    {"S", "X", " 1", 1},    {"S", "X", "1 ", 1},
+        {"S]", "X", "1", 1},    {"[S", "X", "1", 2},     {"S", "", "1", 1},      {"", "", "1", 2},
+    };
+    for (Fall const& fall : faelle) {
+        EXPECT_EQ(SetKonfiguration(fall.section, fall.key, fall.value, fall.datei), -1)
+            << (fall.section ? fall.section : "null") << "." << (fall.key ? fall.key : "null");
+        EXPECT_EQ(dateienIn(home.path()), std::vector<std::string>{})
+            << (fall.section ? fall.section : "null") << "." << (fall.key ? fall.key : "null");
+    }
+}
+
+TEST_F(FrischeInstallation, ANewKeyWithBracketsInsideReadsBackAsWritten) {
+    home.schreibe("vk.ini", "[S]\r\na=1\r\n");
+    EXPECT_EQ(SetKonfiguration("S", "k]x", "v", 1), 1);
+    EXPECT_EQ(SetKonfiguration("S", "a[b]", "w", 1), 1);
+    EXPECT_EQ(SetKonfiguration("S", "a", "2", 1), 1);
+    EXPECT_EQ(home.lese("vk.ini"), "[S]\r\na=2\r\nk]x=v\r\na[b]=w\r\n");
+    char puffer[8];
+    EXPECT_EQ(GetKonfiguration("S", "k]x", "", puffer, sizeof puffer, 1), 1);
+    EXPECT_STREQ(puffer, "v");
+    EXPECT_EQ(GetKonfiguration("S", "a[b]", "", puffer, sizeof puffer, 1), 1);
+    EXPECT_STREQ(puffer, "w");
+}
+
+TEST_F(FrischeInstallation, TheLockFileIsClosedToOthers) {
+    mode_t const alteMaske = ::umask(022);
+    using std::filesystem::perms;
+    auto const rechte = [&](char const* name) { return std::filesystem::status(datei(name)).permissions(); };
+    ASSERT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), 1);
+    EXPECT_EQ(rechte("vk.ini.lock") & perms::others_all, perms::none);
+    EXPECT_EQ(rechte("vk.ini.lock") & perms::owner_read, perms::owner_read);
+
+    // A lock file of ours that others could open loses their access.
+    home.schreibe("tdf.dii.lock", "");
+    std::filesystem::permissions(datei("tdf.dii.lock"), perms::owner_read | perms::owner_write | perms::others_all);
+    ASSERT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 2), 1);
+    EXPECT_EQ(rechte("tdf.dii.lock") & perms::others_all, perms::none);
+    EXPECT_EQ(rechte("tdf.dii.lock") & perms::owner_all, perms::owner_read | perms::owner_write);
+
+    // A group that may write the properties file may open its lock.
+    std::filesystem::remove(datei("vk.ini.lock"));
+    std::filesystem::permissions(datei("vk.ini"), perms::owner_read | perms::owner_write | perms::group_read | perms::group_write);
+    ::umask(0);
+    ASSERT_EQ(SetKonfiguration("PRINT", "COPIES", "4", 1), 1);
+    EXPECT_EQ(rechte("vk.ini.lock"), perms::owner_read | perms::owner_write | perms::group_read | perms::group_write);
+    ::umask(alteMaske);
+}
+
+TEST_F(FrischeInstallation, ASetWaitsABoundedTimeForAHeldLockThenWarnsAndAnswersMinusOne) {
+    home.schreibe("vk.ini", "[PRINT]\r\nCOPIES=5\r\n");
+    home.schreibe("vk.ini.lock", "");
+    // Another open of the lock file holds it as another process would.
+    int const halter = ::open(datei("vk.ini.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(halter, 0);
+    ASSERT_EQ(::flock(halter, LOCK_EX), 0);
+    std::string const lockDatei = datei("vk.ini.lock").string();
+    // A set that waited for ever would end with the alarm.
+    EXPECT_TRUE(inProzessen({[&lockDatei] {
+        ::alarm(60);
+        LogCapture const log("vobabasis.vkuti", LogLevel::Warn);
+        auto const anfang = std::chrono::steady_clock::now();
+        bool const abgelehnt = SetKonfiguration("PRINT", "COPIES", "3", 1) == -1;
+        bool const begrenzt = std::chrono::steady_clock::now() - anfang < std::chrono::seconds(30);
+        auto const warnungen = log.getTexte(LogLevel::Warn);
+        bool const gewarnt = warnungen.size() == 1 && warnungen[0].find(lockDatei) != std::string::npos;
+        return abgelehnt && begrenzt && gewarnt;
+    }}));
+    EXPECT_EQ(home.lese("vk.ini"), "[PRINT]\r\nCOPIES=5\r\n");
+    ::close(halter);
+    EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), 1);
+}
+
+TEST_F(FrischeInstallation, ASetRemovesTheTemporaryFilesOfKilledSavesAndNoOtherFile) {
+    home.schreibe("vk.ini.backup", "[PRINT]\r\nCOPIES=1\r\n");
+    home.schreibe("vk.ini.abc123", "eigen");
+    std::vector<std::string> const bleibend = {"vk.ini", "vk.ini.abc123", "vk.ini.backup", "vk.ini.lock"};
+    // A large value makes the save long enough to be killed during it.
+    std::string const gross(4 << 20, 'x');
+    // Kills fall within the first few sets of the child, at varied points of a set.
+    auto const anfang = std::chrono::steady_clock::now();
+    ASSERT_EQ(SetKonfiguration("GROSS", "Wert", gross.c_str(), 1), static_cast<int>(gross.size()));
+    auto const einSatz = std::chrono::steady_clock::now() - anfang;
+    std::size_t uebrig = 0;
+    for (int versuch = 0; versuch < 200 && uebrig == 0; ++versuch) {
+        pid_t const schreiber = ::fork();
+        if (schreiber == 0) {
+            for (int runde = 0;; ++runde) SetKonfiguration("GROSS", "Wert", (gross + std::to_string(runde)).c_str(), 1);
+        }
+        std::this_thread::sleep_for(einSatz + einSatz * (versuch * 7 % 23) / 11);
+        ::kill(schreiber, SIGKILL);
+        ::waitpid(schreiber, nullptr, 0);
+        std::vector<std::string> dateien = dateienIn(home.path());
+        uebrig = dateien.size() - std::count_if(dateien.begin(), dateien.end(), [&](std::string const& name) {
+                     return std::find(bleibend.begin(), bleibend.end(), name) != bleibend.end();
+                 });
+    }
+    ASSERT_GT(uebrig, 0u) << "no kill hit a save";
+    ASSERT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), 1);
+    EXPECT_EQ(dateienIn(home.path()), bleibend);
+    EXPECT_EQ(home.lese("vk.ini.abc123"), "eigen");
+    EXPECT_EQ(home.lese("vk.ini.backup"), "[PRINT]\r\nCOPIES=1\r\n");
 }
 
 TEST_F(FrischeInstallation, EmptySectionIsWrittenBeforeAnySection) {

@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using voba::VobaString;
 
 TEST(FileUtil, PathsJoinAndSplitAtSlashes) {
@@ -122,4 +126,31 @@ TEST(SystemProperties, HomeComesFromVobaHome) {
     voba::test::TempHome const home;
     EXPECT_EQ(getSystemPropertyVobaHome(), home.path().string());
     EXPECT_FALSE(getSystemPropertyTempHome().empty());
+}
+
+TEST(FileUtil, LeftTemporaryFilesOfSavesGoButThoseOfASaveUnderWayAndOtherFilesStay) {
+    voba::test::TempHome const home;
+    auto const pfad = [&](std::string const& name) { return home.path() / name; };
+    ASSERT_TRUE(replaceFileAtomically(VobaString(pfad("vk.ini").string()), "[A]\r\n"));
+    std::vector<std::string> const uebrig = {"vk.ini.voba-speichern-a1B2c3", "vk.ini.voba-speichern-ZZZZZZ"};
+    std::vector<std::string> const fremd = {"vk.ini.backup", "vk.ini.a1B2c3", "vk.ini.voba-speichern-a1B2c",
+                                            "vk.ini.voba-speichern-a1B2c3d", "vk.ini.voba-speichern-a1B2.3",
+                                            "tdf.dii.voba-speichern-a1B2c3", "xvk.ini.voba-speichern-a1B2c3"};
+    for (auto const& name : uebrig) home.schreibe(name, "halb");
+    for (auto const& name : fremd) home.schreibe(name, "eigen");
+    // A save under way holds the lock of its temporary file.
+    home.schreibe("vk.ini.voba-speichern-Laeuft", "");
+    int const laufend = ::open(pfad("vk.ini.voba-speichern-Laeuft").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(laufend, 0);
+    ASSERT_EQ(::flock(laufend, LOCK_EX), 0);
+
+    removeAbandonedTemporaryFiles(VobaString(pfad("vk.ini").string()));
+
+    for (auto const& name : uebrig) EXPECT_FALSE(std::filesystem::exists(pfad(name))) << name;
+    for (auto const& name : fremd) EXPECT_EQ(home.lese(name), "eigen") << name;
+    EXPECT_TRUE(std::filesystem::exists(pfad("vk.ini.voba-speichern-Laeuft")));
+    EXPECT_EQ(home.lese("vk.ini"), "[A]\r\n");
+    ::close(laufend);
+    removeAbandonedTemporaryFiles(VobaString(pfad("vk.ini").string()));
+    EXPECT_FALSE(std::filesystem::exists(pfad("vk.ini.voba-speichern-Laeuft")));
 }

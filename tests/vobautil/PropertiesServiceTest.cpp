@@ -12,8 +12,16 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string_view>
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using voba::VobaString;
 
@@ -140,7 +148,7 @@ TEST(PropertiesService, RefusesWhatWouldNotReadBackAsWritten) {
         {"A.b", "x=y", true},        {"A.b", "[x]", true},       {"A.b", "", true},
         {"A.b", "a\nB.c=1", false},  {"A.b", "a\r", false},      {"A.b", " a", false},
         {"A.b", "a\t", false},       {"A.b=c", "1", false},      {"A.[b", "1", false},
-        {"A.b]", "1", false},        {"A]\n[B.c", "1", false},   {"A[.b", "1", false},
+        {"A.b]", "1", true},        {"A]\n[B.c", "1", false},   {"A[.b", "1", false},
         {"A.;b", "1", false},        {"A.#b", "1", false},       {"A. b", "1", false},
         {"A .b", "1", false},        {"A.b\r", "1", false},      {"A.[k", "2", true},
         {"A.[k", "2]", false},
@@ -282,5 +290,222 @@ TEST(PropertiesService, FailedSaveAnswersFalseAndLeavesTheOldFile) {
             EXPECT_EQ(home.lese("vk.ini"), alt) << fall.name;
         }
         EXPECT_EQ(service.get(handle, "VOBA.Betriebsmodus"), "1") << fall.name << ": the values stay loaded";
+    }
+}
+
+namespace {
+
+// Makes the named file a sparse file of that length: cheap whatever its size.
+void machDuenneDatei(std::filesystem::path const& pfad, off_t laenge) {
+    int const datei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(datei, 0);
+    EXPECT_EQ(::ftruncate(datei, laenge), 0);
+    ::close(datei);
+}
+
+// Runs the check in a child process; true when it answered true, false also
+// when it threw or ended otherwise.
+bool imKindprozess(std::function<bool()> const& pruefung) {
+    pid_t const prozess = ::fork();
+    if (prozess == 0) {
+        bool ok = false;
+        try {
+            ok = pruefung();
+        } catch (...) {
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(prozess, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool mitAdressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+// The address space the process holds now, in bytes.
+std::uint64_t belegterAdressraum() {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t seiten = 0;
+    statm >> seiten;
+    return seiten * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
+TEST(PropertiesService, AFileTooLargeToLoadIsRefusedWithoutAllocatingIt) {
+    voba::test::TempHome const home;
+    machDuenneDatei(home.path() / "vk.ini", off_t{64} << 30);
+    PropertiesService service;
+    VobaString handle = "x";
+    EXPECT_NO_THROW(handle = service.load("vk.ini"));
+    EXPECT_EQ(handle, "");
+    EXPECT_FALSE(service.isLoaded("vk.ini"));
+}
+
+TEST(PropertiesService, ALoadThatRunsOutOfMemoryFailsLikeAnUnreadableFile) {
+    if (mitAdressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator does not answer a limit of the address space";
+    voba::test::TempHome const home;
+    // Within the length a load takes, but more than the limit leaves.
+    machDuenneDatei(home.path() / "vk.ini", off_t{1} << 30);
+    EXPECT_TRUE(imKindprozess([] {
+        rlimit grenze{};
+        grenze.rlim_cur = grenze.rlim_max = belegterAdressraum() + (std::uint64_t{256} << 20);
+        if (::setrlimit(RLIMIT_AS, &grenze) != 0) return false;
+        PropertiesService service;
+        return service.load("vk.ini").empty() && !service.isLoaded("vk.ini");
+    }));
+}
+
+namespace {
+
+// What a properties file reads as.
+std::map<VobaString, VobaString> geleseneSchluessel(voba::test::TempHome const& home, std::string const& inhalt) {
+    home.schreibe("vk.ini", inhalt);
+    PropertiesService service;
+    return service.getAll(service.load("vk.ini"));
+}
+
+}  // namespace
+
+TEST(PropertiesService, ALineEndsAtLineFeedAtCarriageReturnLineFeedOrAtALoneCarriageReturn) {
+    voba::test::TempHome const home;
+    std::map<VobaString, VobaString> const erwartet{{".o", "1"}, {"S.k", "v"}, {"S.j", "w"}, {"T.k", "x"}};
+    for (std::string const inhalt : {"o=1\n[S]\nk=v\nj=w\n[T]\nk=x\n", "o=1\r\n[S]\r\nk=v\r\nj=w\r\n[T]\r\nk=x\r\n",
+                                     "o=1\r[S]\rk=v\rj=w\r[T]\rk=x\r", "o=1\r[S]\r\nk=v\nj=w\r\r\n\n[T]\rk=x",
+                                     "o=1\r\n\r[S]\r; comment\rk=v\r\rj=w\n[T]\r\nk=x"}) {
+        EXPECT_EQ(geleseneSchluessel(home, inhalt), erwartet) << inhalt;
+    }
+}
+
+TEST(PropertiesService, ALeadingByteOrderMarkIsSkippedAndNeverWritten) {
+    std::string const bom = "\xEF\xBB\xBF";
+    struct Fall {
+        std::string inhalt;
+        std::map<VobaString, VobaString> erwartet;
+    };
+    Fall const faelle[] = {
+        {bom + "[S]\r\nk=v\r\n", {{"S.k", "v"}}},
+        {bom + "[S]\rk=v\r", {{"S.k", "v"}}},
+        {bom + "o=1\n[S]\nk=v\n", {{".o", "1"}, {"S.k", "v"}}},
+        // Only the file's start counts: elsewhere the bytes belong to the line.
+        {"[S]\n" + bom + "k=v\n", {{"S." + bom + "k", "v"}}},
+        {"\n" + bom + "k=v\n", {{"." + bom + "k", "v"}}},
+    };
+    for (auto const& fall : faelle) {
+        voba::test::TempHome const home;
+        EXPECT_EQ(geleseneSchluessel(home, fall.inhalt), fall.erwartet) << fall.inhalt;
+        PropertiesService service;
+        VobaString const handle = service.load("vk.ini");
+        ASSERT_TRUE(service.set(handle, "S.neu", "1"));
+        ASSERT_TRUE(service.save(handle));
+        std::string const gespeichert = home.lese("vk.ini");
+        EXPECT_NE(gespeichert.rfind(bom, 0), 0u) << gespeichert;
+        auto mitNeu = fall.erwartet;
+        mitNeu.emplace("S.neu", "1");
+        EXPECT_EQ(geleseneSchluessel(home, gespeichert), mitNeu) << fall.inhalt;
+    }
+}
+
+TEST(PropertiesService, ANewNameWithBracketsInsideReadsBackAndSurvivesALaterSave) {
+    voba::test::TempHome const home;
+    home.schreibe("vk.ini", "[S]\r\na=1\r\n");
+    struct Fall {
+        char const* key;
+        bool angenommen;
+    };
+    Fall const faelle[] = {{"S.k]x", true}, {"S.k[x", true}, {"S.k]", true}, {"S.a[b]c", true},
+                           {"S.[k", false}, {"S.[k]", false}, {"S]x.k", false}, {"S[.k", false}};
+    PropertiesService service;
+    VobaString const handle = service.load("vk.ini");
+    for (auto const& fall : faelle) EXPECT_EQ(service.set(handle, fall.key, "v"), fall.angenommen) << fall.key;
+    ASSERT_TRUE(service.save(handle));
+    std::map<VobaString, VobaString> const erwartet{
+        {"S.a", "1"}, {"S.k]x", "v"}, {"S.k[x", "v"}, {"S.k]", "v"}, {"S.a[b]c", "v"}};
+    {
+        PropertiesService wieder;
+        VobaString const neu = wieder.load("vk.ini");
+        EXPECT_EQ(wieder.getAll(neu), erwartet);
+        ASSERT_TRUE(wieder.set(neu, "S.a", "2"));
+        ASSERT_TRUE(wieder.save(neu));
+    }
+    auto nachZweitemSpeichern = erwartet;
+    nachZweitemSpeichern["S.a"] = "2";
+    EXPECT_EQ(geleseneSchluessel(home, home.lese("vk.ini")), nachZweitemSpeichern);
+}
+
+namespace {
+
+// Names whose full keys ("prefix" + name) the hash of the standard library
+// puts into one window of 64 places of any table of up to 65,536 places.
+std::vector<std::string> gleichGestreuteNamen(std::string const& praefix, std::size_t anzahl) {
+    std::vector<std::string> namen;
+    std::string kandidat = praefix;
+    for (std::uint64_t nummer = 0; namen.size() < anzahl; ++nummer) {
+        kandidat.resize(praefix.size());
+        kandidat += 'n';
+        kandidat += std::to_string(nummer);
+        auto const hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(kandidat));
+        if ((hash & 0xFFFF) < 64) namen.push_back(kandidat.substr(praefix.size()));
+    }
+    return namen;
+}
+
+std::vector<std::string> gewoehnlicheNamen(std::size_t anzahl) {
+    std::vector<std::string> namen;
+    for (std::size_t nummer = 0; nummer < anzahl; ++nummer) namen.push_back("n" + std::to_string(nummer));
+    return namen;
+}
+
+// The shortest of a few loads of the text, in seconds.
+double ladezeit(voba::test::TempHome const& home, std::string const& inhalt) {
+    home.schreibe("vk.ini", inhalt);
+    PropertiesService service;
+    double kuerzeste = 1e9;
+    for (int runde = 0; runde < 5; ++runde) {
+        auto const anfang = std::chrono::steady_clock::now();
+        VobaString const handle = service.load("vk.ini");
+        kuerzeste = std::min(kuerzeste, std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count());
+        EXPECT_EQ(handle, "vk.ini");
+    }
+    return kuerzeste;
+}
+
+}  // namespace
+
+TEST(PropertiesService, CraftedKeysOrSectionsLoadWithinASmallFactorOfOrdinaryOnes) {
+    constexpr std::size_t anzahl = 20000;
+    struct Fall {
+        char const* name;
+        std::string (*datei)(std::vector<std::string> const& namen);
+        std::vector<std::string> gestreut;
+    };
+    auto const alsSchluessel = [](std::vector<std::string> const& namen) {
+        std::string inhalt = "[S]\n";
+        for (auto const& name : namen) inhalt += name + "=1\n";
+        return inhalt;
+    };
+    auto const alsAbschnitte = [](std::vector<std::string> const& namen) {
+        std::string inhalt;
+        for (auto const& name : namen) inhalt += "[" + name + "]\nk=1\n";
+        return inhalt;
+    };
+    Fall const faelle[] = {{"keys", alsSchluessel, gleichGestreuteNamen("S.", anzahl)},
+                           {"sections", alsAbschnitte, gleichGestreuteNamen("", anzahl)}};
+    voba::test::TempHome const home;
+    for (auto const& fall : faelle) {
+        double const gewoehnlich = ladezeit(home, fall.datei(gewoehnlicheNamen(anzahl)));
+        double const gestreut = ladezeit(home, fall.datei(fall.gestreut));
+        // Crowding all of them into one window costs a factor of hundreds.
+        EXPECT_LT(gestreut, 10 * gewoehnlich + 0.005) << fall.name << ": " << gestreut << " s against " << gewoehnlich << " s";
     }
 }

@@ -3,13 +3,16 @@
 #include "SchreibeGanz.h"
 #include "vobautil/RegulaereDatei.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,7 +98,71 @@ void synchronisiereVerzeichnis(std::filesystem::path const& verzeichnis) {
     ::close(handle);
 }
 
+// A save's temporary file is named "<file>.voba-speichern-" and six letters
+// or digits (mkstemp's), so that no other file is taken for one.
+constexpr std::string_view temporaerMitte = ".voba-speichern-";
+constexpr std::size_t temporaerZufall = 6;
+
+bool istTemporaereDateiVon(std::string_view name, std::string_view dateiName) {
+    if (name.size() != dateiName.size() + temporaerMitte.size() + temporaerZufall) return false;
+    if (name.substr(0, dateiName.size()) != dateiName ||
+        name.substr(dateiName.size(), temporaerMitte.size()) != temporaerMitte) {
+        return false;
+    }
+    for (char const zeichen : name.substr(dateiName.size() + temporaerMitte.size())) {
+        bool const buchstabeOderZiffer = (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z') ||
+                                         (zeichen >= '0' && zeichen <= '9');
+        if (!buchstabeOderZiffer) return false;
+    }
+    return true;
+}
+
+// Whether the open file still has the name `pfad`.
+bool traegtNamen(int datei, char const* pfad) {
+    struct stat offen {};
+    struct stat benannt {};
+    return ::fstat(datei, &offen) == 0 && ::lstat(pfad, &benannt) == 0 && offen.st_dev == benannt.st_dev &&
+           offen.st_ino == benannt.st_ino;
+}
+
+// A new temporary file beside `ziel`, held with an exclusive flock for as
+// long as it is open: the mark of a save under way. -1 when none can be made.
+int neueTemporaereDatei(std::filesystem::path const& ziel, std::string& temporaer) {
+    for (int versuch = 0; versuch < 8; ++versuch) {
+        temporaer = ziel.string();
+        temporaer += temporaerMitte;
+        temporaer.append(temporaerZufall, 'X');
+        int const datei = ::mkostemp(temporaer.data(), O_CLOEXEC);
+        if (datei < 0) return -1;
+        // Until the lock is taken, a cleaning may take the new file for a
+        // left one: it then holds the lock or has removed the name.
+        if (::flock(datei, LOCK_EX | LOCK_NB) == 0 && traegtNamen(datei, temporaer.c_str())) return datei;
+        ::close(datei);
+    }
+    return -1;
+}
+
 }  // namespace
+
+void removeAbandonedTemporaryFiles(VobaString const& pfad) {
+    std::filesystem::path const datei{std::string(pfad)};
+    std::string const dateiName = datei.filename().string();
+    std::filesystem::path const verzeichnis = datei.parent_path().empty() ? std::filesystem::path(".") : datei.parent_path();
+    std::error_code error;
+    std::filesystem::directory_iterator ende;
+    for (std::filesystem::directory_iterator it(verzeichnis, error); !error && it != ende; it.increment(error)) {
+        std::string const name = it->path().filename().string();
+        if (!istTemporaereDateiVon(name, dateiName)) continue;
+        std::string const temporaer = it->path().string();
+        RegulaereDatei uebrig(temporaer.c_str(), O_RDONLY | O_NOFOLLOW);
+        // A save under way holds its file's lock; a save ended by a crash or
+        // a kill no longer does. Only the caller's own files are removed.
+        if (uebrig.istOffen() && uebrig.gehoertAufrufer() && uebrig.sperreExklusiv(std::chrono::milliseconds(0)) &&
+            uebrig.traegtNamen(temporaer.c_str())) {
+            ::unlink(temporaer.c_str());
+        }
+    }
+}
 
 bool replaceFileAtomically(VobaString const& pfad, VobaString const& text) {
     std::error_code error;
@@ -111,16 +178,16 @@ bool replaceFileAtomically(VobaString const& pfad, VobaString const& text) {
         rechte = alt.st_mode & 07777;
     }
 
-    std::string temporaer = ziel.string() + ".XXXXXX";
-    int const datei = ::mkostemp(temporaer.data(), O_CLOEXEC);
+    std::string temporaer;
+    int const datei = neueTemporaereDatei(ziel, temporaer);
     if (datei < 0) return false;
     bool ok = ::fchmod(datei, rechte) == 0 && vobautil::detail::schreibeGanz(datei, text.data(), text.size()) && ::fsync(datei) == 0;
-    ok = ::close(datei) == 0 && ok;
+    // Renamed or removed while its lock is still held; what close could
+    // report has been synced already.
     ok = ok && ::rename(temporaer.c_str(), ziel.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporaer.c_str());
-        return false;
-    }
+    if (!ok) ::unlink(temporaer.c_str());
+    ::close(datei);
+    if (!ok) return false;
     synchronisiereVerzeichnis(ziel.parent_path());
     return true;
 }

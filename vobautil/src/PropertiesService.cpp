@@ -7,15 +7,20 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <endian.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,40 +30,61 @@ namespace {
 
 constexpr char const* zeilenEnde = "\r\n";
 constexpr std::string_view leerraum = " \t";
+// The UTF-8 byte-order mark that some editors put before a file's first line.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// The bytes of a regular file, read with one open (which never waits, so a
-// named pipe in the file's place is refused at once), one status and, for a
-// file that does not grow meanwhile, one read; nothing for anything else or
-// on a read error.
-std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad) {
-    int const datei = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (datei < 0) return std::nullopt;
-    std::optional<std::string> inhalt;
-    struct stat status {};
-    if (::fstat(datei, &status) == 0 && S_ISREG(status.st_mode)) {
-        std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
-        std::size_t gelesen = 0;
-        bool fehler = false;
-        while (true) {
-            std::size_t const gewollt = bytes.size() - gelesen;
-            ssize_t const anzahl = ::read(datei, bytes.data() + gelesen, gewollt);
-            if (anzahl < 0) {
-                if (errno == EINTR) continue;
-                fehler = true;
-                break;
-            }
-            gelesen += static_cast<std::size_t>(anzahl);
-            // A short read of a regular file is its end.
-            if (static_cast<std::size_t>(anzahl) < gewollt) break;
-            bytes.resize(bytes.size() * 2);
-        }
-        if (!fehler) {
-            bytes.resize(gelesen);
-            inhalt = std::move(bytes);
-        }
+// A loaded file's text holds at most 2^31 - 1 bytes, as readBinaryFromFile
+// reads, so that its pieces and the numbers of its sections and keys fit
+// 32 bits.
+constexpr std::size_t groessterText = 0x7FFFFFFF;
+using Nummer = std::uint32_t;
+constexpr Nummer keine = UINT32_MAX;
+
+// Closes the descriptor however the read ends.
+class OffeneDatei {
+public:
+    explicit OffeneDatei(int deskriptor) : deskriptor(deskriptor) {}
+    OffeneDatei(OffeneDatei const&) = delete;
+    OffeneDatei& operator=(OffeneDatei const&) = delete;
+    ~OffeneDatei() {
+        if (deskriptor >= 0) ::close(deskriptor);
     }
-    ::close(datei);
-    return inhalt;
+
+    int const deskriptor;
+};
+
+// The bytes of a regular file of at most groessterText bytes, read with one
+// open (which never waits, so a named pipe in the file's place is refused at
+// once), one status and, for a file that does not grow meanwhile, one read;
+// nothing for anything else, for a longer file (before anything is allocated
+// for it) or on a read error. Throws std::bad_alloc when the bytes do not fit
+// into memory.
+std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad) {
+    OffeneDatei const datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (datei.deskriptor < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(datei.deskriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
+        static_cast<std::uint64_t>(status.st_size) > groessterText) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t gelesen = 0;
+    while (true) {
+        std::size_t const gewollt = bytes.size() - gelesen;
+        ssize_t const anzahl = ::read(datei.deskriptor, bytes.data() + gelesen, gewollt);
+        if (anzahl < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        gelesen += static_cast<std::size_t>(anzahl);
+        // A short read of a regular file is its end.
+        if (static_cast<std::size_t>(anzahl) < gewollt) break;
+        // The file grows while it is read.
+        if (gelesen > groessterText) return std::nullopt;
+        bytes.resize(std::min(bytes.size() * 2, groessterText + 1));
+    }
+    bytes.resize(gelesen);
+    return bytes;
 }
 
 // What one line of a properties file says; name and value are parts of the line.
@@ -75,10 +101,10 @@ std::string_view ohneRand(std::string_view text, std::string_view zeichen) {
     return text.substr(erstes, text.find_last_not_of(zeichen) - erstes + 1);
 }
 
-// Reads one line (without its line feed): blank lines, comments and lines
+// Reads one line (without its line end): blank lines, comments and lines
 // without '=' say nothing.
 Zeile liesZeile(std::string_view zeile) {
-    std::string_view const text = ohneRand(zeile, " \t\r");
+    std::string_view const text = ohneRand(zeile, leerraum);
     if (text.empty() || text[0] == ';' || text[0] == '#') return {};
     if (text.front() == '[' && text.back() == ']') {
         return {Zeile::Abschnitt, ohneRand(text.substr(1, text.size() - 2), leerraum), {}};
@@ -124,39 +150,152 @@ bool splitKey(std::string_view key, std::string_view& abschnitt, std::string_vie
 bool istSchreibbarerNeuerSchluessel(std::string_view key, std::string_view wert) {
     std::string_view abschnitt;
     std::string_view name;
-    return splitKey(key, abschnitt, name) && istSchreibbarerAbschnitt(abschnitt) &&
-           name.find_first_of("[]") == std::string_view::npos && istSchreibbarerEintrag(name, wert);
+    // A name that begins with '[' could read back as a section header.
+    return splitKey(key, abschnitt, name) && istSchreibbarerAbschnitt(abschnitt) && name.front() != '[' &&
+           istSchreibbarerEintrag(name, wert);
 }
 
 std::filesystem::path pathOf(VobaString const& dateiName) {
     return std::filesystem::path(getSystemPropertyVobaHome()) / std::string(dateiName);
 }
 
-// A loaded file's text holds at most 2^31 - 1 bytes, as readBinaryFromFile
-// reads, so that its pieces and the numbers of its sections and keys fit
-// 32 bits.
-constexpr std::size_t groessterText = 0x7FFFFFFF;
-using Nummer = std::uint32_t;
-constexpr Nummer keine = UINT32_MAX;
+// The key of the tables' hash, drawn once per process.
+struct HashSchluessel {
+    std::uint64_t k0;
+    std::uint64_t k1;
+};
+
+HashSchluessel const& prozessHashSchluessel() {
+    static HashSchluessel const schluessel = [] {
+        HashSchluessel neu{};
+        unsigned char bytes[sizeof neu];
+        std::size_t gezogen = 0;
+        while (gezogen < sizeof bytes) {
+            ssize_t const anzahl = ::getrandom(bytes + gezogen, sizeof bytes - gezogen, 0);
+            if (anzahl < 0 && errno == EINTR) continue;
+            if (anzahl <= 0) break;
+            gezogen += static_cast<std::size_t>(anzahl);
+        }
+        if (gezogen == sizeof bytes) {
+            std::memcpy(&neu, bytes, sizeof neu);
+        } else {
+            // Without a random source the key is at least not the same in every process.
+            neu.k0 = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+            neu.k1 = static_cast<std::uint64_t>(::getpid()) ^ reinterpret_cast<std::uintptr_t>(&neu);
+        }
+        return neu;
+    }();
+    return schluessel;
+}
+
+// SipHash-1-3 (Aumasson, Bernstein) of texts fed in pieces, under the
+// process's key: which names share a place in a table cannot be chosen by
+// someone who writes a file, so a load takes the same time whatever names
+// the file holds. The pieces give the hash of their concatenation.
+class SipHash {
+public:
+    SipHash() {
+        HashSchluessel const& schluessel = prozessHashSchluessel();
+        v0 = 0x736f6d6570736575ULL ^ schluessel.k0;
+        v1 = 0x646f72616e646f6dULL ^ schluessel.k1;
+        v2 = 0x6c7967656e657261ULL ^ schluessel.k0;
+        v3 = 0x7465646279746573ULL ^ schluessel.k1;
+    }
+
+    SipHash& fuegeAn(std::string_view text) {
+        char const* bytes = text.data();
+        std::size_t rest = text.size();
+        laenge += rest;
+        // First fill the word begun by the previous piece.
+        while (angefangen != 0 && rest != 0) {
+            wort |= static_cast<std::uint64_t>(static_cast<unsigned char>(*bytes++)) << (8 * angefangen);
+            --rest;
+            if (++angefangen == 8) {
+                verdichte(wort);
+                wort = 0;
+                angefangen = 0;
+            }
+        }
+        for (; rest >= 8; rest -= 8, bytes += 8) {
+            std::uint64_t ganzes;
+            std::memcpy(&ganzes, bytes, 8);
+            verdichte(le64toh(ganzes));
+        }
+        for (; rest != 0; --rest) {
+            wort |= static_cast<std::uint64_t>(static_cast<unsigned char>(*bytes++)) << (8 * angefangen++);
+        }
+        return *this;
+    }
+
+    std::uint32_t ergebnis() const {
+        SipHash ende = *this;
+        std::uint64_t const letztes = ende.wort | (static_cast<std::uint64_t>(ende.laenge) << 56);
+        ende.verdichte(letztes);
+        ende.v2 ^= 0xff;
+        for (int runde = 0; runde < 3; ++runde) ende.runde();
+        return static_cast<std::uint32_t>(ende.v0 ^ ende.v1 ^ ende.v2 ^ ende.v3);
+    }
+
+private:
+    static std::uint64_t drehe(std::uint64_t wert, int um) { return (wert << um) | (wert >> (64 - um)); }
+
+    void runde() {
+        v0 += v1;
+        v1 = drehe(v1, 13);
+        v1 ^= v0;
+        v0 = drehe(v0, 32);
+        v2 += v3;
+        v3 = drehe(v3, 16);
+        v3 ^= v2;
+        v0 += v3;
+        v3 = drehe(v3, 21);
+        v3 ^= v0;
+        v2 += v1;
+        v1 = drehe(v1, 17);
+        v1 ^= v2;
+        v2 = drehe(v2, 32);
+    }
+
+    void verdichte(std::uint64_t m) {
+        v3 ^= m;
+        runde();
+        v0 ^= m;
+    }
+
+    std::uint64_t v0;
+    std::uint64_t v1;
+    std::uint64_t v2;
+    std::uint64_t v3;
+    std::uint64_t wort = 0;
+    unsigned angefangen = 0;
+    std::size_t laenge = 0;
+};
 
 // Numbers (of sections or of keys) by the hash of their name, in one open
 // table that a load fills without an allocation per line; the caller tells
 // which number bears the name it looks for.
 class Nummernverzeichnis {
 public:
-    // Empties the table, sized for `erwartet` numbers.
+    // Empties the table, sized for `erwartet` numbers; the memory of a far
+    // larger table goes back.
     void leere(std::size_t erwartet) {
         std::size_t groesse = 16;
         while (groesse / 4 * 3 <= erwartet) groesse *= 2;
+        if (plaetze.capacity() > 4 * groesse) std::vector<Platz>().swap(plaetze);
         plaetze.assign(groesse, Platz{0, keine});
         belegt = 0;
+    }
+
+    // Makes room for one more number, so that entering it allocates nothing.
+    void machePlatz() {
+        if (belegt + 1 > plaetze.size() / 4 * 3) wachse();
     }
 
     // The number that `traegtName` accepts among those of the hash, or
     // `neu`, entered under the hash, when there is none.
     template <class TraegtName>
     std::pair<Nummer, bool> findeOderTrageEin(std::uint32_t hash, Nummer neu, TraegtName traegtName) {
-        if (belegt + 1 > plaetze.size() / 4 * 3) wachse();
+        machePlatz();
         std::size_t const maske = plaetze.size() - 1;
         for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
             Platz& platz = plaetze[stelle];
@@ -204,7 +343,74 @@ private:
     std::size_t belegt = 0;
 };
 
-std::uint32_t hashOf(std::string_view text) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(text)); }
+std::uint32_t hashOf(std::string_view text) { return SipHash().fuegeAn(text).ergebnis(); }
+
+// The hash of the full key section + "." + name.
+std::uint32_t schluesselHash(std::string_view abschnitt, std::string_view name) {
+    return SipHash().fuegeAn(abschnitt).fuegeAn(".").fuegeAn(name).ergebnis();
+}
+
+// Gives the memory of a vector back when it holds far more than is needed.
+template <class Element>
+void leereVektor(std::vector<Element>& vektor, std::size_t erwartet) {
+    if (vektor.capacity() > 4 * erwartet + 64) {
+        std::vector<Element>().swap(vektor);
+    } else {
+        vektor.clear();
+    }
+}
+
+// Makes room for one more element, growing by doubling.
+template <class Element>
+void machePlatz(std::vector<Element>& vektor) {
+    if (vektor.size() == vektor.capacity()) vektor.reserve(std::max<std::size_t>(2 * vektor.capacity(), 16));
+}
+
+// The lines of a text, each without its line end: a line ends at a line
+// feed, at a carriage return and line feed, or at a lone carriage return.
+// The next line end is searched for each of the two bytes separately, each
+// search done once for the text's part that it passes.
+class Zeilen {
+public:
+    explicit Zeilen(std::string_view text) : text(text), naechstesLf(finde('\n')), naechstesCr(finde('\r')) {}
+
+    bool naechste(std::string_view& zeile) {
+        if (stelle >= text.size()) return false;
+        if (naechstesLf < stelle) naechstesLf = finde('\n');
+        if (naechstesCr < stelle) naechstesCr = finde('\r');
+        std::size_t const ende = std::min(naechstesLf, naechstesCr);
+        zeile = text.substr(stelle, ende - stelle);
+        stelle = ende + 1;
+        if (ende == naechstesCr && stelle == naechstesLf) ++stelle;
+        return true;
+    }
+
+private:
+    std::size_t finde(char zeichen) const {
+        void const* const gefunden = std::memchr(text.data() + stelle, zeichen, text.size() - stelle);
+        return gefunden == nullptr ? text.size() : static_cast<std::size_t>(static_cast<char const*>(gefunden) - text.data());
+    }
+
+    std::string_view text;
+    std::size_t stelle = 0;
+    std::size_t naechstesLf;
+    std::size_t naechstesCr;
+};
+
+// Upper bounds of the numbers of section headers and key lines of a text:
+// a header holds a '[', a key line a '=', and a line is at most one of them.
+std::pair<std::size_t, std::size_t> zaehleZeilenArten(std::string_view text) {
+    std::size_t klammern = 0;
+    std::size_t gleichheitszeichen = 0;
+    std::size_t zeilenEnden = 0;
+    for (char const zeichen : text) {
+        klammern += zeichen == '[';
+        gleichheitszeichen += zeichen == '=';
+        zeilenEnden += (zeichen == '\n') + (zeichen == '\r');
+    }
+    std::size_t const zeilen = zeilenEnden + 1;
+    return {std::min(klammern, zeilen), std::min(gleichheitszeichen, zeilen)};
+}
 
 // Whether a + "." + b and c + "." + d are the same key.
 bool gleicherSchluessel(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
@@ -253,8 +459,6 @@ struct PropertiesService::Datei {
     std::vector<Eintrag> eintraege;
     Nummernverzeichnis abschnittNummern;
     Nummernverzeichnis schluesselNummern;
-    // The full key of the line being read, kept to spare an allocation a line.
-    std::string schluessel;
 
     std::string_view sicht(Stueck stueck) const { return std::string_view(text).substr(stueck.anfang, stueck.laenge); }
 
@@ -285,29 +489,20 @@ struct PropertiesService::Datei {
         return key;
     }
 
-    std::uint32_t schluesselHash(std::string_view abschnitt, std::string_view name) {
-        schluessel.assign(abschnitt);
-        schluessel += '.';
-        schluessel += name;
-        return hashOf(schluessel);
-    }
-
-    // Takes the bytes of a file and reads its lines. A line is entered a few
-    // lines after it is read, once the place of its name in the tables has
-    // been fetched: in a large file those places are far apart in memory.
+    // Takes the bytes of a file and reads its lines, after a leading
+    // byte-order mark. A line is entered a few lines after it is read, once
+    // the place of its name in the tables has been fetched: in a large file
+    // those places are far apart in memory.
     void lies(std::string inhalt) {
-        text = std::move(inhalt);
-        // Every section header holds a '[' and every key line a '='.
-        std::size_t koepfe = 0;
-        std::size_t gleichheitszeichen = 0;
-        for (char const zeichen : text) {
-            koepfe += zeichen == '[';
-            gleichheitszeichen += zeichen == '=';
-        }
-        abschnitte.clear();
-        eintraege.clear();
+        // A move assignment could keep the previous text's memory for a short text.
+        text.swap(inhalt);
+        std::string_view zeilen(text);
+        if (zeilen.substr(0, byteOrderMark.size()) == byteOrderMark) zeilen.remove_prefix(byteOrderMark.size());
+        auto const [koepfe, schluesselZeilen] = zaehleZeilenArten(zeilen);
+        leereVektor(abschnitte, koepfe + 1);
+        leereVektor(eintraege, schluesselZeilen);
         abschnittNummern.leere(koepfe + 1);
-        schluesselNummern.leere(gleichheitszeichen);
+        schluesselNummern.leere(schluesselZeilen);
         abschnitt(std::string_view());
 
         struct Gelesen {
@@ -328,11 +523,10 @@ struct PropertiesService::Datei {
         };
 
         std::string_view abschnittName;
-        std::string_view rest(text);
-        while (!rest.empty()) {
-            std::size_t const ende = rest.find('\n');
-            Zeile const zeile = liesZeile(rest.substr(0, ende));
-            rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+        Zeilen folge(zeilen);
+        std::string_view naechste;
+        while (folge.naechste(naechste)) {
+            Zeile const zeile = liesZeile(naechste);
             if (zeile.art == Zeile::Nichts) continue;
             std::uint32_t hash = 0;
             if (zeile.art == Zeile::Abschnitt) {
@@ -397,9 +591,15 @@ struct PropertiesService::Datei {
         }
     }
 
-    // The keys of the empty section come first, without a header.
+    // The keys of the empty section come first, without a header. A first
+    // name that begins like a byte-order mark comes after a blank line, so
+    // that it is not read as one.
     VobaString inhalt() const {
         std::string result;
+        Abschnitt const& leer = abschnitte.front();
+        if (leer.erster != keine && sicht(eintraege[leer.erster].name).substr(0, byteOrderMark.size()) == byteOrderMark) {
+            result += zeilenEnde;
+        }
         for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
             Abschnitt const& abschnitt = abschnitte[nummer];
             if (nummer != 0) {
@@ -433,12 +633,27 @@ bool PropertiesService::isErlaubterDateiName(VobaString const& dateiName) {
 
 VobaString PropertiesService::load(VobaString const& dateiName) {
     if (!isErlaubterDateiName(dateiName)) return VobaString();
-    std::optional<std::string> inhalt = liesRegulaereDatei(pathOf(dateiName));
-    if (!inhalt || inhalt->size() > groessterText) return VobaString();
-    // The previous load's tables are refilled rather than freed and made anew.
-    auto [stelle, neu] = dateien.try_emplace(dateiName, nullptr);
-    if (neu) stelle->second = new Datei();
-    stelle->second->lies(std::move(*inhalt));
+    std::optional<std::string> inhalt;
+    try {
+        inhalt = liesRegulaereDatei(pathOf(dateiName));
+    } catch (std::bad_alloc const&) {
+        return VobaString();
+    }
+    if (!inhalt) return VobaString();
+    auto stelle = dateien.end();
+    try {
+        // The previous load's tables are refilled rather than freed and made anew.
+        stelle = dateien.try_emplace(dateiName, nullptr).first;
+        if (stelle->second == nullptr) stelle->second = new Datei();
+        stelle->second->lies(std::move(*inhalt));
+    } catch (std::bad_alloc const&) {
+        // A file read in part is no longer loaded.
+        if (stelle != dateien.end()) {
+            delete stelle->second;
+            dateien.erase(stelle);
+        }
+        return VobaString();
+    }
     return dateiName;
 }
 
@@ -472,7 +687,18 @@ bool PropertiesService::set(VobaString const& handle, VobaString const& key, Vob
     auto const datei = dateien.find(handle);
     if (datei == dateien.end()) return false;
     Datei& geladen = *datei->second;
-    if (geladen.text.size() + key.size() + value.size() > groessterText) return false;
+    std::size_t const laenge = geladen.text.size() + key.size() + value.size();
+    if (laenge > groessterText) return false;
+    // What a set may allocate is allocated before anything changes.
+    try {
+        if (geladen.text.capacity() < laenge) geladen.text.reserve(std::max(laenge, 2 * geladen.text.capacity()));
+        machePlatz(geladen.abschnitte);
+        machePlatz(geladen.eintraege);
+        geladen.abschnittNummern.machePlatz();
+        geladen.schluesselNummern.machePlatz();
+    } catch (std::bad_alloc const&) {
+        return false;
+    }
     if (auto* eintrag = geladen.finde(key)) {
         if (!istSchreibbarerEintrag(geladen.sicht(eintrag->name), value)) return false;
         eintrag->wert = geladen.stueckVon(geladen.haengeAn({}, value).second);
@@ -494,5 +720,9 @@ bool PropertiesService::isSchreibbarerNeuerSchluessel(VobaString const& key, Vob
 bool PropertiesService::save(VobaString const& handle) {
     auto const datei = dateien.find(handle);
     if (datei == dateien.end() || !isErlaubterDateiName(handle)) return false;
-    return replaceFileAtomically(VobaString(pathOf(handle).string()), datei->second->inhalt());
+    try {
+        return replaceFileAtomically(VobaString(pathOf(handle).string()), datei->second->inhalt());
+    } catch (std::bad_alloc const&) {
+        return false;
+    }
 }

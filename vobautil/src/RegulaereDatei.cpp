@@ -2,7 +2,10 @@
 
 #include "SchreibeGanz.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,12 +40,34 @@ bool RegulaereDatei::gehoertAufrufer() const {
     return deskriptor >= 0 && ::fstat(deskriptor, &status) == 0 && status.st_uid == ::geteuid();
 }
 
-bool RegulaereDatei::sperreExklusiv() {
+bool RegulaereDatei::sperreExklusiv(std::chrono::milliseconds hoechstens) {
     if (deskriptor < 0) return false;
-    while (::flock(deskriptor, LOCK_EX) != 0) {
-        if (errno != EINTR) return false;
+    auto const frist = std::chrono::steady_clock::now() + hoechstens;
+    // Short pauses at first, so that a lock held for one save is taken soon after.
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(deskriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return false;
+        auto const jetzt = std::chrono::steady_clock::now();
+        if (jetzt >= frist) return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, frist - jetzt));
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
     return true;
+}
+
+bool RegulaereDatei::traegtNamen(char const* pfad) const {
+    struct stat offen {};
+    struct stat benannt {};
+    return deskriptor >= 0 && ::fstat(deskriptor, &offen) == 0 && ::lstat(pfad, &benannt) == 0 &&
+           offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+}
+
+bool RegulaereDatei::entziehAnderenDenZugriff() {
+    struct stat status {};
+    if (deskriptor < 0 || ::fstat(deskriptor, &status) != 0) return false;
+    if ((status.st_mode & S_IRWXO) == 0) return true;
+    return ::fchmod(deskriptor, status.st_mode & 07777 & ~S_IRWXO) == 0;
 }
 
 long long RegulaereDatei::laenge() const {

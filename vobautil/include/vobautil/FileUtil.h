@@ -31,9 +31,16 @@ bool writeBinary2File(voba::VobaString const& pfad, unsigned char const* bytes, 
 // Append the bytes, creating the file when it is missing; true on success.
 bool appendBinary2File(voba::VobaString const& pfad, unsigned char const* bytes, std::int32_t laenge);
 // Replaces the file by one of the text in a single step: writes a temporary
-// file in the same directory, flushes it to the disk and renames it over the
-// old one, keeping the old file's permissions (a new file gets rw-r--r--).
-// A crash or a full disk leaves the old file as it was; false then, and no
-// temporary file is left behind. A symbolic link is followed: its target is
+// file in the same directory ("<file>.voba-speichern-" and six letters or
+// digits, held with an exclusive flock while it exists), flushes it to the
+// disk and renames it over the old one, keeping the old file's permissions
+// (a new file gets rw-r--r--). A crash or a full disk leaves the old file as
+// it was; false then, and no temporary file is left behind unless the
+// process ended meanwhile. A symbolic link is followed: its target is
 // replaced.
 bool replaceFileAtomically(voba::VobaString const& pfad, voba::VobaString const& text);
+// Removes the temporary files of the caller that saves of the file by
+// replaceFileAtomically left behind when their process ended during the
+// save; the file of a save under way, whose lock is held, stays, and so does
+// every file of any other name.
+void removeAbandonedTemporaryFiles(voba::VobaString const& pfad);

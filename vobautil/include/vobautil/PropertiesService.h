@@ -3,7 +3,8 @@
 // in square brackets and lines "name=value"; a key is section, ".", name.
 // Lines before the first section belong to the empty section (key ".name")
 // and are written back before it. Lines starting with ';' or '#' are
-// comments. Only bare file names are
+// comments. A line ends at LF, at CR LF or at a lone CR; a UTF-8 byte-order
+// mark before the first line is skipped. Only bare file names are
 // accepted: a name with a path separator or ".." is never opened. A key is
 // held once: where a section name holds a dot and two lines give the same
 // key, the later value counts.
@@ -20,8 +21,11 @@ public:
     ~PropertiesService() override;
 
     // Reads the file anew and returns its handle (the bare file name); empty
-    // when the name is refused, no regular file of that name can be read, or
-    // the file is longer than 2^31 - 1 bytes.
+    // when the name is refused, no regular file of that name can be read,
+    // the file is longer than 2^31 - 1 bytes (nothing is allocated for it
+    // then) or does not fit into memory. The memory a load holds follows
+    // the file's bytes and its lines; a much smaller file loaded after a
+    // large one gives the large one's memory back.
     virtual voba::VobaString load(voba::VobaString const& dateiName);
     // Whether the handle belongs to a loaded file.
     virtual bool isLoaded(voba::VobaString const& handle) const;
@@ -36,13 +40,17 @@ public:
     // Sets a key of a loaded file in memory. A new key is split at its first
     // dot into section and name. False, and nothing changes, for an unknown
     // handle, a key without a dot or a name, and whatever would not read
-    // back as it was written: a section or a new name with '[', ']', CR or LF,
-    // a name with '=' or starting with ';' or '#', a value with CR or LF, and
+    // back as it was written: a section with '[', ']', CR or LF, a new name
+    // starting with '[' or holding CR or LF, a name with '=' or starting
+    // with ';' or '#', a value with CR or LF, and
     // blanks or tabs at either end of a section, a name or a value; false too
-    // once the loaded file and what was set in it would pass 2^31 - 1 bytes.
+    // once the loaded file and what was set in it would pass 2^31 - 1 bytes
+    // or memory runs out.
     virtual bool set(voba::VobaString const& handle, voba::VobaString const& key, voba::VobaString const& value);
-    // Writes a loaded file back, sections and keys in their order, in one
-    // step (replaceFileAtomically): false leaves the old file as it was.
+    // Writes a loaded file back, sections and keys in their order, each line
+    // ended by CR LF, without comments, blank lines of its own or a
+    // byte-order mark, in one step (replaceFileAtomically): false leaves the
+    // old file as it was.
     virtual bool save(voba::VobaString const& handle);
 
     // Whether set takes that key with that value in a file that lacks it.

@@ -4,6 +4,7 @@
 // owns the open file and closes it when it goes.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 #include <sys/types.h>
@@ -21,9 +22,16 @@ public:
     bool istOffen() const;
     // Whether the open file belongs to the calling user.
     bool gehoertAufrufer() const;
-    // Waits for the exclusive advisory lock of the file (flock(2)), which
-    // closing releases; false when the file is not open or locking fails.
-    bool sperreExklusiv();
+    // Takes the exclusive advisory lock of the file (flock(2)), which closing
+    // releases, trying again after short sleeps while another holds it, for
+    // at most `hoechstens` (0: one try); false when the file is not open,
+    // the lock stays held elsewhere that long, or locking fails.
+    bool sperreExklusiv(std::chrono::milliseconds hoechstens);
+    // Whether the path names the open file still (a link is not followed).
+    bool traegtNamen(char const* pfad) const;
+    // Takes every access of others (neither owner nor group) away from the
+    // file; false when that fails.
+    bool entziehAnderenDenZugriff();
     // The file's length in bytes; -1 when it is not open.
     long long laenge() const;
     // Cuts the file to no bytes; false when that fails.
