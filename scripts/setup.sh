@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev liblog4cxx-dev libboost-dev
-          uuid-dev libssl-dev libxml2-dev)
+          uuid-dev libsodium-dev libssl-dev libxml2-dev)
 
 missing=()
 for package in "${packages[@]}"; do

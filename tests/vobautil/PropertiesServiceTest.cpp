@@ -509,3 +509,13 @@ TEST(PropertiesService, CraftedKeysOrSectionsLoadWithinASmallFactorOfOrdinaryOne
         EXPECT_LT(gestreut, 10 * gewoehnlich + 0.005) << fall.name << ": " << gestreut << " s against " << gewoehnlich << " s";
     }
 }
+
+TEST(PropertiesService, TheKeysOfALongSectionNameLoadWithinASmallFactorOfThoseOfAShortOne) {
+    std::string schluessel;
+    for (auto const& name : gewoehnlicheNamen(5000)) schluessel += name + "=1\n";
+    voba::test::TempHome const home;
+    double const kurz = ladezeit(home, "[S]\n" + schluessel);
+    double const lang = ladezeit(home, "[" + std::string(1 << 20, 'S') + "]\n" + schluessel);
+    // Reading the section's name again for each key costs a factor of thousands.
+    EXPECT_LT(lang, 10 * kurz + 0.005) << lang << " s against " << kurz << " s";
+}

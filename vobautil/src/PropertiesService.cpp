@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -18,9 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include <endian.h>
 #include <fcntl.h>
-#include <sys/random.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,117 +157,82 @@ std::filesystem::path pathOf(VobaString const& dateiName) {
     return std::filesystem::path(getSystemPropertyVobaHome()) / std::string(dateiName);
 }
 
-// The key of the tables' hash, drawn once per process.
-struct HashSchluessel {
-    std::uint64_t k0;
-    std::uint64_t k1;
-};
-
-HashSchluessel const& prozessHashSchluessel() {
-    static HashSchluessel const schluessel = [] {
-        HashSchluessel neu{};
-        unsigned char bytes[sizeof neu];
-        std::size_t gezogen = 0;
-        while (gezogen < sizeof bytes) {
-            ssize_t const anzahl = ::getrandom(bytes + gezogen, sizeof bytes - gezogen, 0);
-            if (anzahl < 0 && errno == EINTR) continue;
-            if (anzahl <= 0) break;
-            gezogen += static_cast<std::size_t>(anzahl);
-        }
-        if (gezogen == sizeof bytes) {
-            std::memcpy(&neu, bytes, sizeof neu);
-        } else {
-            // Without a random source the key is at least not the same in every process.
-            neu.k0 = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-            neu.k1 = static_cast<std::uint64_t>(::getpid()) ^ reinterpret_cast<std::uintptr_t>(&neu);
-        }
+// SipHash-2-4 (libsodium's short-input hash) under a key drawn once per
+// process: which names share a place in a table cannot be chosen by someone
+// who writes a file, so a load takes the same time whatever names the file
+// holds.
+std::uint64_t geheimerHash(unsigned char const* bytes, std::size_t laenge) {
+    static auto const schluessel = [] {
+        std::array<unsigned char, crypto_shorthash_KEYBYTES> neu{};
+        if (sodium_init() >= 0) crypto_shorthash_keygen(neu.data());
         return neu;
     }();
-    return schluessel;
+    unsigned char hash[crypto_shorthash_BYTES];
+    crypto_shorthash(hash, bytes, laenge, schluessel.data());
+    std::uint64_t ergebnis;
+    std::memcpy(&ergebnis, hash, sizeof ergebnis);
+    return ergebnis;
 }
 
-// SipHash-1-3 (Aumasson, Bernstein) of texts fed in pieces, under the
-// process's key: which names share a place in a table cannot be chosen by
-// someone who writes a file, so a load takes the same time whatever names
-// the file holds. The pieces give the hash of their concatenation.
-class SipHash {
+// The keyed hash of a text fed in pieces, the same for every split of the
+// text: its blocks of 256 bytes, counted from the text's start, are hashed
+// in turn, each together with the hash of the blocks before it. A hash fed
+// a section's name goes on with each of its keys.
+class StueckHash {
 public:
-    SipHash() {
-        HashSchluessel const& schluessel = prozessHashSchluessel();
-        v0 = 0x736f6d6570736575ULL ^ schluessel.k0;
-        v1 = 0x646f72616e646f6dULL ^ schluessel.k1;
-        v2 = 0x6c7967656e657261ULL ^ schluessel.k0;
-        v3 = 0x7465646279746573ULL ^ schluessel.k1;
+    StueckHash() { std::memset(puffer.data(), 0, vorsatz); }
+
+    StueckHash(StueckHash const& anderer) : belegt(anderer.belegt) {
+        std::memcpy(puffer.data(), anderer.puffer.data(), vorsatz + belegt);
     }
 
-    SipHash& fuegeAn(std::string_view text) {
-        char const* bytes = text.data();
-        std::size_t rest = text.size();
-        laenge += rest;
-        // First fill the word begun by the previous piece.
-        while (angefangen != 0 && rest != 0) {
-            wort |= static_cast<std::uint64_t>(static_cast<unsigned char>(*bytes++)) << (8 * angefangen);
-            --rest;
-            if (++angefangen == 8) {
-                verdichte(wort);
-                wort = 0;
-                angefangen = 0;
-            }
-        }
-        for (; rest >= 8; rest -= 8, bytes += 8) {
-            std::uint64_t ganzes;
-            std::memcpy(&ganzes, bytes, 8);
-            verdichte(le64toh(ganzes));
-        }
-        for (; rest != 0; --rest) {
-            wort |= static_cast<std::uint64_t>(static_cast<unsigned char>(*bytes++)) << (8 * angefangen++);
+    StueckHash& operator=(StueckHash const& anderer) {
+        belegt = anderer.belegt;
+        std::memcpy(puffer.data(), anderer.puffer.data(), vorsatz + belegt);
+        return *this;
+    }
+
+    StueckHash& fuegeAn(std::string_view text) {
+        while (!text.empty()) {
+            if (belegt == blockGroesse) schliesseBlock();
+            std::size_t const teil = std::min(text.size(), blockGroesse - belegt);
+            std::memcpy(puffer.data() + vorsatz + belegt, text.data(), teil);
+            belegt += teil;
+            text.remove_prefix(teil);
         }
         return *this;
     }
 
-    std::uint32_t ergebnis() const {
-        SipHash ende = *this;
-        std::uint64_t const letztes = ende.wort | (static_cast<std::uint64_t>(ende.laenge) << 56);
-        ende.verdichte(letztes);
-        ende.v2 ^= 0xff;
-        for (int runde = 0; runde < 3; ++runde) ende.runde();
-        return static_cast<std::uint32_t>(ende.v0 ^ ende.v1 ^ ende.v2 ^ ende.v3);
+    std::uint32_t ergebnis() const { return static_cast<std::uint32_t>(geheimerHash(puffer.data(), vorsatz + belegt)); }
+
+    // The hash of what was fed and then the text, which is not kept.
+    std::uint32_t ergebnisMit(std::string_view text) {
+        if (text.size() > blockGroesse - belegt) return StueckHash(*this).fuegeAn(text).ergebnis();
+        std::memcpy(puffer.data() + vorsatz + belegt, text.data(), text.size());
+        return static_cast<std::uint32_t>(geheimerHash(puffer.data(), vorsatz + belegt + text.size()));
     }
 
 private:
-    static std::uint64_t drehe(std::uint64_t wert, int um) { return (wert << um) | (wert >> (64 - um)); }
+    static constexpr std::size_t vorsatz = sizeof(std::uint64_t);
+    static constexpr std::size_t blockGroesse = 256;
 
-    void runde() {
-        v0 += v1;
-        v1 = drehe(v1, 13);
-        v1 ^= v0;
-        v0 = drehe(v0, 32);
-        v2 += v3;
-        v3 = drehe(v3, 16);
-        v3 ^= v2;
-        v0 += v3;
-        v3 = drehe(v3, 21);
-        v3 ^= v0;
-        v2 += v1;
-        v1 = drehe(v1, 17);
-        v1 ^= v2;
-        v2 = drehe(v2, 32);
+    void schliesseBlock() {
+        std::uint64_t const vorher = geheimerHash(puffer.data(), puffer.size());
+        std::memcpy(puffer.data(), &vorher, sizeof vorher);
+        belegt = 0;
     }
 
-    void verdichte(std::uint64_t m) {
-        v3 ^= m;
-        runde();
-        v0 ^= m;
-    }
-
-    std::uint64_t v0;
-    std::uint64_t v1;
-    std::uint64_t v2;
-    std::uint64_t v3;
-    std::uint64_t wort = 0;
-    unsigned angefangen = 0;
-    std::size_t laenge = 0;
+    // The hash of the blocks before, then the bytes of the current block.
+    std::array<unsigned char, vorsatz + blockGroesse> puffer;
+    std::size_t belegt = 0;
 };
+
+std::uint32_t hashOf(std::string_view text) { return StueckHash().fuegeAn(text).ergebnis(); }
+
+// The hash of the full key section + "." + name.
+std::uint32_t schluesselHash(std::string_view abschnitt, std::string_view name) {
+    return StueckHash().fuegeAn(abschnitt).fuegeAn(".").fuegeAn(name).ergebnis();
+}
 
 // Numbers (of sections or of keys) by the hash of their name, in one open
 // table that a load fills without an allocation per line; the caller tells
@@ -342,13 +305,6 @@ private:
     std::vector<Platz> plaetze;
     std::size_t belegt = 0;
 };
-
-std::uint32_t hashOf(std::string_view text) { return SipHash().fuegeAn(text).ergebnis(); }
-
-// The hash of the full key section + "." + name.
-std::uint32_t schluesselHash(std::string_view abschnitt, std::string_view name) {
-    return SipHash().fuegeAn(abschnitt).fuegeAn(".").fuegeAn(name).ergebnis();
-}
 
 // Gives the memory of a vector back when it holds far more than is needed.
 template <class Element>
@@ -522,7 +478,9 @@ struct PropertiesService::Datei {
             }
         };
 
-        std::string_view abschnittName;
+        // The hash of the current section's full keys up to the name.
+        StueckHash abschnittVorsatz;
+        abschnittVorsatz.fuegeAn(".");
         Zeilen folge(zeilen);
         std::string_view naechste;
         while (folge.naechste(naechste)) {
@@ -530,11 +488,12 @@ struct PropertiesService::Datei {
             if (zeile.art == Zeile::Nichts) continue;
             std::uint32_t hash = 0;
             if (zeile.art == Zeile::Abschnitt) {
-                abschnittName = zeile.name;
-                hash = hashOf(zeile.name);
+                abschnittVorsatz = StueckHash();
+                hash = abschnittVorsatz.fuegeAn(zeile.name).ergebnis();
+                abschnittVorsatz.fuegeAn(".");
                 abschnittNummern.vormerken(hash);
             } else {
-                hash = schluesselHash(abschnittName, zeile.name);
+                hash = abschnittVorsatz.ergebnisMit(zeile.name);
                 schluesselNummern.vormerken(hash);
             }
             if (anzahl - eingetragen == vorlauf) trageEin(gelesen[eingetragen++ % vorlauf]);
