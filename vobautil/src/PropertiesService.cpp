@@ -208,7 +208,7 @@ public:
     // The hash of what was fed and then the text, which is not kept.
     std::uint32_t ergebnisMit(std::string_view text) {
         if (text.size() > blockGroesse - belegt) return StueckHash(*this).fuegeAn(text).ergebnis();
-        std::memcpy(puffer.data() + vorsatz + belegt, text.data(), text.size());
+        if (!text.empty()) std::memcpy(puffer.data() + vorsatz + belegt, text.data(), text.size());
         return static_cast<std::uint32_t>(geheimerHash(puffer.data(), vorsatz + belegt + text.size()));
     }
 
