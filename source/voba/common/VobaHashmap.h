@@ -216,6 +216,7 @@ public:
 
     // Whether look-ups in the key's chain go through the tree.
     bool suchtImBaum(Key const& key) const {
+        if (baum == nullptr) return false;
         Node const* const kopf = buckets[bucketVon(hashVon(key), buckets.size())];
         return kopf != nullptr && kopf->imBaum;
     }
@@ -282,31 +283,48 @@ private:
         return nullptr;
     }
 
-    // The search of an insert, which files a long chain in the tree.
+    // The search of an insert: a key not found there files its chain in the
+    // tree when the chain is long.
     Node* suchenZumEinfuegen(std::size_t bucket, HashWert hash, Key const& key) {
-        Node* const kopf = buckets[bucket];
+        Node* const gefunden = suchen(bucket, hash, key);
         if constexpr (geordnet) {
-            if (baum != nullptr && kopf != nullptr && kopf->imBaum) return imBaumSuchen(hash, key);
+            if (gefunden == nullptr && lang(buckets[bucket])) inDenBaum(bucket);
         }
-        std::size_t laenge = 0;
-        for (Node* node = kopf; node != nullptr; node = node->next) {
-            if (node->hash == hash && gleich(node->paar.first, key)) return node;
-            ++laenge;
-        }
-        if constexpr (geordnet) {
-            if (laenge > LANGE_KETTE) inDenBaum(bucket);
-        }
-        return nullptr;
+        return gefunden;
     }
 
-    Node* imBaumSuchen(HashWert hash, Key const& key) const {
+    // Whether a chain not in the tree has more than LANGE_KETTE nodes.
+    static bool lang(Node const* kopf) {
+        if (kopf == nullptr || kopf->imBaum) return false;
+        std::size_t laenge = 0;
+        for (Node const* node = kopf; node != nullptr; node = node->next) {
+            if (++laenge > LANGE_KETTE) return true;
+        }
+        return false;
+    }
+
+    // The tree's steps lie apart, so that the walks of ordinary chains stay small.
+    [[gnu::noinline]] Node* imBaumSuchen(HashWert hash, Key const& key) const {
         auto const it = baum->find(Suche{hash, key});
         return it == baum->end() ? nullptr : *it;
     }
 
+    // Files a new node of a chain in the tree; without room for it the node
+    // goes again.
+    [[gnu::noinline]] void neuImBaum(Node* node) {
+        try {
+            baum->insert(node);
+        } catch (...) {
+            NodeTraits::destroy(nodeAlloc, node);
+            NodeTraits::deallocate(nodeAlloc, node, 1);
+            throw;
+        }
+        node->imBaum = true;
+    }
+
     // Files the nodes of the bucket's chain that are not yet in the tree.
     // Without room for them the chain leaves the tree whole, to be walked.
-    void inDenBaum(std::size_t bucket) {
+    [[gnu::noinline]] void inDenBaum(std::size_t bucket) {
         if constexpr (geordnet) {
             try {
                 if (baum == nullptr) baum = std::make_unique<Baum>();
@@ -345,16 +363,7 @@ private:
         }
         Node* const kopf = buckets[b];
         if constexpr (geordnet) {
-            if (kopf != nullptr && kopf->imBaum) {
-                try {
-                    baum->insert(node);
-                } catch (...) {
-                    NodeTraits::destroy(nodeAlloc, node);
-                    NodeTraits::deallocate(nodeAlloc, node, 1);
-                    throw;
-                }
-                node->imBaum = true;
-            }
+            if (baum != nullptr && kopf != nullptr && kopf->imBaum) neuImBaum(node);
         }
         node->next = kopf;
         buckets[b] = node;
@@ -377,7 +386,9 @@ private:
                 std::size_t const ziel = bucketVon(node->hash, neu);
                 node->next = neueBuckets[ziel];
                 neueBuckets[ziel] = node;
-                if (node->imBaum && (mitBaum.empty() || mitBaum.back() != ziel)) mitBaum.push_back(ziel);
+                if (baum != nullptr && node->imBaum && (mitBaum.empty() || mitBaum.back() != ziel)) {
+                    mitBaum.push_back(ziel);
+                }
             }
         }
         buckets.swap(neueBuckets);
