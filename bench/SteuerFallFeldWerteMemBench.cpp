@@ -6,7 +6,11 @@
 // the store and a std::unordered_map<std::string, std::string> keyed by the
 // keys' texts, for 1,000 fields with one value each and for 100 fields with
 // 1,000 values each; `storeDump` times the dump of values at the highest row
-// and `storeMemory` gives the heap bytes a stored value costs.
+// and `storeMemory` gives the heap bytes a stored value costs. The crafted
+// rows stand beside their ordinary twins: field ids of one text hash against
+// random ids of their length (`storeIds`), and the dump of values at the
+// highest numbers against values at 1/1/1 (`storeDumpFelder`).
+#include "support/GleicherTextHash.h"
 #include "voba/common/FeldSchluessel.h"
 #include "voba/common/Unterfallarten.h"
 #include "voba/data/SteuerFallFeldWerteMem.h"
@@ -361,6 +365,36 @@ void storeDump(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * plaetze);
 }
 
+// Puts of one value under each of 65,536 field ids into a new store and the
+// question whether each is there: argument 0 random ids of 80 characters,
+// 1 ids of one text hash.
+void storeIds(benchmark::State& state) {
+    static std::vector<VobaString> const gleich = voba::test::idsGleichenHashes(16);
+    static std::vector<VobaString> const zufall = voba::test::zufallsIds(gleich.size(), gleich[0].size());
+    std::vector<VobaString> const& ids = state.range(0) == 0 ? zufall : gleich;
+    for (auto _ : state) {
+        SteuerFallFeldWerteMem speicher(identitaet());
+        for (VobaString const& id : ids) speicher.put(FeldSchluessel(0, id, 1, 1), texte()[0], false);
+        std::size_t da = 0;
+        for (VobaString const& id : ids) da += speicher.existiertFeld(0, id, 1, 1) ? 1 : 0;
+        benchmark::DoNotOptimize(da);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * ids.size()));
+}
+
+// The dump of 1,000 fields with one value each: argument 0 at USB, form and
+// row 1, argument 1 at 65535/65535/65535.
+void storeDumpFelder(benchmark::State& state) {
+    std::uint32_t const nummer = state.range(0) == 0 ? 1 : SteuerFallFeldWerteMem::MAX_NUMMER;
+    SteuerFallFeldWerteMem speicher(identitaet());
+    for (std::size_t feld = 0; feld < 1000; ++feld) {
+        speicher.put(FeldSchluessel(nummer, std::to_string(100000 + feld * 37), nummer, nummer), texte()[feld], false);
+    }
+    SteuerFallFeldWerteMem const& lesend = speicher;
+    for (auto _ : state) benchmark::DoNotOptimize(lesend.toString());
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 1000);
+}
+
 // The best of the repetitions, as the machine is shared.
 double kleinste(std::vector<double> const& werte) { return *std::min_element(werte.begin(), werte.end()); }
 
@@ -373,6 +407,10 @@ BENCHMARK(storeWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStat
 BENCHMARK(textMapWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", kleinste);
 // Argument: the number of forms with a value at row 65535.
 BENCHMARK(storeDump)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kleinste);
+// Argument: 0 = random ids, 1 = ids of one text hash.
+BENCHMARK(storeIds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kleinste);
+// Argument: 0 = values at 1/1/1, 1 = at 65535/65535/65535.
+BENCHMARK(storeDumpFelder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", kleinste);
 // Argument: 0 = keys 0/1/1, 1 = keys 65535/65535/65535.
 BENCHMARK(storeMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -15,17 +15,28 @@
 // grows, so references to elements stay valid; an insert that grows the map
 // invalidates iterators. Each node keeps its key's hash, so growth hashes no
 // key again and a look-up compares keys only where the hashes agree.
+//
+// Keys of one hash, or of hashes that meet in one bucket, are easy to make
+// for a text hash such as this one, and a chain of them would make every
+// look-up in it a walk. So once an insert finds a chain of more than a few
+// nodes, and where keys have an order (operator<), the map files that
+// chain's nodes by hash and key in a tree beside the chains; look-ups in the
+// chain then go through the tree. The tree leaves the chains, and with them
+// the walk order, as they are; a map without such a chain never makes one.
 #pragma once
 
 #include "voba/common/VobaHash.h"
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <set>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -131,6 +142,9 @@ public:
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
 
+    // A chain of more nodes than this is filed in the tree, where keys have an order.
+    static constexpr std::size_t LANGE_KETTE = 8;
+
     explicit VobaHashmap(size_type groessenHinweis = 100, Alloc const& alloc = Alloc())
         : nodeAlloc(alloc), buckets(hashmap_detail::bucketAnzahlFuer(groessenHinweis), nullptr, BucketAlloc(alloc)) {}
     VobaHashmap(VobaHashmap const&) = delete;
@@ -149,7 +163,7 @@ public:
     std::pair<iterator, bool> findeOderLegeAn(Key const& key, Mache&& mache) {
         HashWert const hash = hashVon(key);
         std::size_t b = bucketVon(hash, buckets.size());
-        if (Node* const vorhanden = suchen(b, hash, key)) return {iterator(this, b, vorhanden), false};
+        if (Node* const vorhanden = suchenZumEinfuegen(b, hash, key)) return {iterator(this, b, vorhanden), false};
         Value wert = std::forward<Mache>(mache)();
         wachsen(anzahl + 1);
         b = bucketVon(hash, buckets.size());
@@ -197,6 +211,14 @@ public:
             }
         }
         anzahl = 0;
+        baum.reset();
+    }
+
+    // Whether look-ups in the key's chain go through the tree.
+    bool suchtImBaum(Key const& key) const {
+        if (baum == nullptr) return false;
+        Node const* const kopf = buckets[bucketVon(hashVon(key), buckets.size())];
+        return kopf != nullptr && kopf->imBaum;
     }
 
 private:
@@ -208,8 +230,31 @@ private:
 
         Node* next = nullptr;
         HashWert hash;
+        // Whether the node, and so every node of its chain, is in the tree.
+        bool imBaum = false;
         value_type paar;
     };
+
+    static constexpr bool geordnet = requires(Key const& a, Key const& b) {
+        { a < b } -> std::convertible_to<bool>;
+    };
+
+    // The order of the tree: by hash, then by key.
+    struct Suche {
+        HashWert hash;
+        Key const& key;
+    };
+    struct Vor {
+        using is_transparent = void;
+        static bool vor(HashWert h1, Key const& k1, HashWert h2, Key const& k2) {
+            if (h1 != h2) return h1 < h2;
+            return k1 < k2;
+        }
+        bool operator()(Node const* a, Node const* b) const { return vor(a->hash, a->paar.first, b->hash, b->paar.first); }
+        bool operator()(Node const* a, Suche const& b) const { return vor(a->hash, a->paar.first, b.hash, b.key); }
+        bool operator()(Suche const& a, Node const* b) const { return vor(a.hash, a.key, b->hash, b->paar.first); }
+    };
+    using Baum = std::set<Node*, Vor>;
 
     using NodeAlloc = typename std::allocator_traits<Alloc>::template rebind_alloc<Node>;
     using NodeTraits = std::allocator_traits<NodeAlloc>;
@@ -228,10 +273,73 @@ private:
     }
 
     Node* suchen(std::size_t bucket, HashWert hash, Key const& key) const {
-        for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
+        Node* const kopf = buckets[bucket];
+        if constexpr (geordnet) {
+            if (baum != nullptr && kopf != nullptr && kopf->imBaum) return imBaumSuchen(hash, key);
+        }
+        for (Node* node = kopf; node != nullptr; node = node->next) {
             if (node->hash == hash && gleich(node->paar.first, key)) return node;
         }
         return nullptr;
+    }
+
+    // The search of an insert: a key not found there files its chain in the
+    // tree when the chain is long.
+    Node* suchenZumEinfuegen(std::size_t bucket, HashWert hash, Key const& key) {
+        Node* const gefunden = suchen(bucket, hash, key);
+        if constexpr (geordnet) {
+            if (gefunden == nullptr && lang(buckets[bucket])) inDenBaum(bucket);
+        }
+        return gefunden;
+    }
+
+    // Whether a chain not in the tree has more than LANGE_KETTE nodes.
+    static bool lang(Node const* kopf) {
+        if (kopf == nullptr || kopf->imBaum) return false;
+        std::size_t laenge = 0;
+        for (Node const* node = kopf; node != nullptr; node = node->next) {
+            if (++laenge > LANGE_KETTE) return true;
+        }
+        return false;
+    }
+
+    // The tree's steps lie apart, so that the walks of ordinary chains stay small.
+    [[gnu::noinline]] Node* imBaumSuchen(HashWert hash, Key const& key) const {
+        auto const it = baum->find(Suche{hash, key});
+        return it == baum->end() ? nullptr : *it;
+    }
+
+    // Files a new node of a chain in the tree; without room for it the node
+    // goes again.
+    [[gnu::noinline]] void neuImBaum(Node* node) {
+        try {
+            baum->insert(node);
+        } catch (...) {
+            NodeTraits::destroy(nodeAlloc, node);
+            NodeTraits::deallocate(nodeAlloc, node, 1);
+            throw;
+        }
+        node->imBaum = true;
+    }
+
+    // Files the nodes of the bucket's chain that are not yet in the tree.
+    // Without room for them the chain leaves the tree whole, to be walked.
+    [[gnu::noinline]] void inDenBaum(std::size_t bucket) {
+        if constexpr (geordnet) {
+            try {
+                if (baum == nullptr) baum = std::make_unique<Baum>();
+                for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
+                    if (node->imBaum) continue;
+                    baum->insert(node);
+                    node->imBaum = true;
+                }
+            } catch (std::bad_alloc const&) {
+                for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
+                    if (node->imBaum) baum->erase(node);
+                    node->imBaum = false;
+                }
+            }
+        }
     }
 
     template <class... Args>
@@ -239,7 +347,7 @@ private:
         wachsen(anzahl + 1);
         HashWert const hash = hashVon(key);
         std::size_t const b = bucketVon(hash, buckets.size());
-        if (Node* const vorhanden = suchen(b, hash, key)) return {iterator(this, b, vorhanden), false};
+        if (Node* const vorhanden = suchenZumEinfuegen(b, hash, key)) return {iterator(this, b, vorhanden), false};
         return {iterator(this, b, neuerNode(b, hash, std::forward<Args>(args)...)), true};
     }
 
@@ -253,7 +361,11 @@ private:
             NodeTraits::deallocate(nodeAlloc, node, 1);
             throw;
         }
-        node->next = buckets[b];
+        Node* const kopf = buckets[b];
+        if constexpr (geordnet) {
+            if (baum != nullptr && kopf != nullptr && kopf->imBaum) neuImBaum(node);
+        }
+        node->next = kopf;
         buckets[b] = node;
         ++anzahl;
         return node;
@@ -265,6 +377,8 @@ private:
         size_type const neu = hashmap_detail::bucketAnzahlFuer(gewuenscht);
         if (neu <= alt) return;
         std::vector<Node*, BucketAlloc> neueBuckets(neu, nullptr, buckets.get_allocator());
+        // The new chains that take nodes of the tree; they join it whole.
+        std::vector<std::size_t> mitBaum;
         for (Node*& kopf : buckets) {
             while (kopf != nullptr) {
                 Node* const node = kopf;
@@ -272,9 +386,16 @@ private:
                 std::size_t const ziel = bucketVon(node->hash, neu);
                 node->next = neueBuckets[ziel];
                 neueBuckets[ziel] = node;
+                if (baum != nullptr && node->imBaum && (mitBaum.empty() || mitBaum.back() != ziel)) {
+                    mitBaum.push_back(ziel);
+                }
             }
         }
         buckets.swap(neueBuckets);
+        if (mitBaum.empty()) return;
+        std::sort(mitBaum.begin(), mitBaum.end());
+        mitBaum.erase(std::unique(mitBaum.begin(), mitBaum.end()), mitBaum.end());
+        for (std::size_t const b : mitBaum) inDenBaum(b);
     }
 
     // The head of the first non-empty bucket from `ab` on, or the end.
@@ -291,6 +412,8 @@ private:
     [[no_unique_address]] NodeAlloc nodeAlloc;
     std::vector<Node*, BucketAlloc> buckets;
     size_type anzahl = 0;
+    // The nodes of the long chains, made with the first one.
+    std::unique_ptr<Baum> baum;
 };
 
 }  // namespace voba::common

@@ -334,20 +334,16 @@ voba::VobaString SteuerFallFeldWerteMem::toString() const {
     bool erster = true;
     for (auto const& [kennung, info] : felder) {
         if (info == nullptr) continue;
-        std::uint32_t const maxUsb = info->getMaxUSB();
-        for (std::uint32_t usb = 0; usb <= maxUsb; ++usb) {
-            std::uint32_t const maxLfNr = info->getMaxLfNrVordruck(usb);
-            for (std::uint32_t lfNr = 1; lfNr <= maxLfNr; ++lfNr) {
-                std::uint32_t const maxZeile = info->getMaxZeilenIndex(usb, lfNr);
-                for (std::uint32_t zeile = 1; zeile <= maxZeile; ++zeile) {
-                    voba::VobaString const* const wert = info->getWert(usb, lfNr, zeile);
-                    if (wert == nullptr) continue;
-                    if (!erster) dump += ";";
-                    erster = false;
-                    dump += kennung + "/" + std::to_string(lfNr) + "." + std::to_string(zeile);
-                    if (!wert->empty()) dump += "=" + dumpText(*wert);
-                }
-            }
+        // The values by USB, instance and row, as the value walk steps from
+        // one to the next: the cost follows the values, not their numbers.
+        FeldWerteInfo::Lauf lauf;
+        while (info->weiter(lauf)) {
+            voba::VobaString const& wert = *lauf.slot->getWert();
+            if (!erster) dump += ";";
+            erster = false;
+            dump += kennung + "/" + std::to_string(lauf.position.lfNrVordruck) + "." +
+                    std::to_string(lauf.position.zeilenIndex);
+            if (!wert.empty()) dump += "=" + dumpText(wert);
         }
     }
     return dump;
