@@ -18,17 +18,19 @@
 //
 // Keys of one hash, or of hashes that meet in one bucket, are easy to make
 // for a text hash such as this one, and a chain of them would make every
-// look-up in it a walk. So once an insert finds a chain of more than a few
-// nodes, and where keys have an order (operator<), the map files that
-// chain's nodes by hash and key in a tree beside the chains; look-ups in the
-// chain then go through the tree. The tree leaves the chains, and with them
-// the walk order, as they are; a map without such a chain never makes one.
+// look-up in it a walk. So once an insert walks a chain of more than a few
+// nodes, or a growth gathers one, and where keys have an order (operator<),
+// the map files that chain's nodes by hash and key in a tree beside the
+// chains; look-ups in the chain then go through the tree. The tree leaves
+// the chains, and with them the walk order, as they are; a map without such
+// a chain never makes one.
 #pragma once
 
 #include "voba/common/VobaHash.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <cstddef>
@@ -272,10 +274,12 @@ private:
         }
     }
 
+    // Only a node of a chain in the tree is marked, so the mark of the head
+    // alone tells a chain in the tree.
     Node* suchen(std::size_t bucket, HashWert hash, Key const& key) const {
         Node* const kopf = buckets[bucket];
         if constexpr (geordnet) {
-            if (baum != nullptr && kopf != nullptr && kopf->imBaum) return imBaumSuchen(hash, key);
+            if (kopf != nullptr && kopf->imBaum) [[unlikely]] return imBaumSuchen(hash, key);
         }
         for (Node* node = kopf; node != nullptr; node = node->next) {
             if (node->hash == hash && gleich(node->paar.first, key)) return node;
@@ -283,63 +287,85 @@ private:
         return nullptr;
     }
 
-    // The search of an insert: a key not found there files its chain in the
-    // tree when the chain is long.
+    // The search of an insert: a key not found in a chain of more than
+    // LANGE_KETTE nodes files the chain in the tree, counted by the same walk.
     Node* suchenZumEinfuegen(std::size_t bucket, HashWert hash, Key const& key) {
-        Node* const gefunden = suchen(bucket, hash, key);
+        Node* const kopf = buckets[bucket];
         if constexpr (geordnet) {
-            if (gefunden == nullptr && lang(buckets[bucket])) inDenBaum(bucket);
+            if (kopf != nullptr && kopf->imBaum) [[unlikely]] return imBaumSuchen(hash, key);
         }
-        return gefunden;
-    }
-
-    // Whether a chain not in the tree has more than LANGE_KETTE nodes.
-    static bool lang(Node const* kopf) {
-        if (kopf == nullptr || kopf->imBaum) return false;
         std::size_t laenge = 0;
-        for (Node const* node = kopf; node != nullptr; node = node->next) {
-            if (++laenge > LANGE_KETTE) return true;
+        for (Node* node = kopf; node != nullptr; node = node->next, ++laenge) {
+            if (node->hash == hash && gleich(node->paar.first, key)) return node;
         }
-        return false;
+        if constexpr (geordnet) {
+            if (laenge > LANGE_KETTE) [[unlikely]] inDenBaum(bucket);
+        }
+        return nullptr;
     }
 
     // The tree's steps lie apart, so that the walks of ordinary chains stay small.
-    [[gnu::noinline]] Node* imBaumSuchen(HashWert hash, Key const& key) const {
+    [[gnu::noinline, gnu::cold]] Node* imBaumSuchen(HashWert hash, Key const& key) const {
         auto const it = baum->find(Suche{hash, key});
         return it == baum->end() ? nullptr : *it;
     }
 
-    // Files a new node of a chain in the tree; without room for it the node
-    // goes again.
-    [[gnu::noinline]] void neuImBaum(Node* node) {
+    // Files the new head of a chain in the tree when the rest of the chain is
+    // there; without room for it the chain leaves the tree whole.
+    [[gnu::noinline, gnu::cold]] void neuImBaum(std::size_t bucket) {
+        Node* const node = buckets[bucket];
+        if (node->next == nullptr || !node->next->imBaum) return;
         try {
             baum->insert(node);
-        } catch (...) {
-            NodeTraits::destroy(nodeAlloc, node);
-            NodeTraits::deallocate(nodeAlloc, node, 1);
-            throw;
+            node->imBaum = true;
+        } catch (std::bad_alloc const&) {
+            ausDemBaum(bucket);
         }
-        node->imBaum = true;
     }
 
     // Files the nodes of the bucket's chain that are not yet in the tree.
     // Without room for them the chain leaves the tree whole, to be walked.
-    [[gnu::noinline]] void inDenBaum(std::size_t bucket) {
-        if constexpr (geordnet) {
-            try {
-                if (baum == nullptr) baum = std::make_unique<Baum>();
-                for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
-                    if (node->imBaum) continue;
-                    baum->insert(node);
-                    node->imBaum = true;
-                }
-            } catch (std::bad_alloc const&) {
-                for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
-                    if (node->imBaum) baum->erase(node);
-                    node->imBaum = false;
-                }
+    [[gnu::noinline, gnu::cold]] void inDenBaum(std::size_t bucket) {
+        try {
+            if (baum == nullptr) baum = std::make_unique<Baum>();
+            for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
+                if (node->imBaum) continue;
+                baum->insert(node);
+                node->imBaum = true;
             }
+        } catch (std::bad_alloc const&) {
+            ausDemBaum(bucket);
         }
+    }
+
+    void ausDemBaum(std::size_t bucket) {
+        for (Node* node = buckets[bucket]; node != nullptr; node = node->next) {
+            if (node->imBaum) baum->erase(node);
+            node->imBaum = false;
+        }
+    }
+
+    // After a growth, a chain that took nodes of the tree joins it whole, and
+    // so does a chain of more than LANGE_KETTE nodes that the growth gathered.
+    [[gnu::noinline, gnu::cold]] void baumNachWachsen() {
+        for (std::size_t b = 0; b < buckets.size(); ++b) {
+            std::size_t laenge = 0;
+            bool imBaum = false;
+            for (Node const* node = buckets[b]; node != nullptr; node = node->next) {
+                ++laenge;
+                imBaum = imBaum || node->imBaum;
+            }
+            if (imBaum || laenge > LANGE_KETTE) inDenBaum(b);
+        }
+    }
+
+    // Whether a growth that linked `kollisionen` of `knoten` nodes onto chains
+    // not empty may have gathered a long chain: far more than keys of
+    // random hashes meet (eight standard deviations).
+    static bool vielleichtLangeKette(std::size_t kollisionen, std::size_t knoten, std::size_t anzahlBuckets) {
+        double const m = static_cast<double>(anzahlBuckets);
+        double const erwartet = static_cast<double>(knoten) - m * -std::expm1(-static_cast<double>(knoten) / m);
+        return static_cast<double>(kollisionen) > erwartet + 2 * std::sqrt(m) + 64;
     }
 
     template <class... Args>
@@ -351,9 +377,10 @@ private:
         return {iterator(this, b, neuerNode(b, hash, std::forward<Args>(args)...)), true};
     }
 
-    // A node for a key not yet present, at the head of bucket b.
+    // A node for a key not yet present, at the head of bucket b; inlined
+    // into the puts.
     template <class... Args>
-    Node* neuerNode(std::size_t b, HashWert hash, Args&&... args) {
+    [[gnu::always_inline]] Node* neuerNode(std::size_t b, HashWert hash, Args&&... args) {
         Node* const node = NodeTraits::allocate(nodeAlloc, 1);
         try {
             NodeTraits::construct(nodeAlloc, node, hash, std::forward<Args>(args)...);
@@ -361,13 +388,12 @@ private:
             NodeTraits::deallocate(nodeAlloc, node, 1);
             throw;
         }
-        Node* const kopf = buckets[b];
-        if constexpr (geordnet) {
-            if (baum != nullptr && kopf != nullptr && kopf->imBaum) neuImBaum(node);
-        }
-        node->next = kopf;
+        node->next = buckets[b];
         buckets[b] = node;
         ++anzahl;
+        if constexpr (geordnet) {
+            if (baum != nullptr) [[unlikely]] neuImBaum(b);
+        }
         return node;
     }
 
@@ -377,25 +403,21 @@ private:
         size_type const neu = hashmap_detail::bucketAnzahlFuer(gewuenscht);
         if (neu <= alt) return;
         std::vector<Node*, BucketAlloc> neueBuckets(neu, nullptr, buckets.get_allocator());
-        // The new chains that take nodes of the tree; they join it whole.
-        std::vector<std::size_t> mitBaum;
+        std::size_t kollisionen = 0;
         for (Node*& kopf : buckets) {
             while (kopf != nullptr) {
                 Node* const node = kopf;
                 kopf = node->next;
                 std::size_t const ziel = bucketVon(node->hash, neu);
                 node->next = neueBuckets[ziel];
+                kollisionen += node->next != nullptr;
                 neueBuckets[ziel] = node;
-                if (baum != nullptr && node->imBaum && (mitBaum.empty() || mitBaum.back() != ziel)) {
-                    mitBaum.push_back(ziel);
-                }
             }
         }
         buckets.swap(neueBuckets);
-        if (mitBaum.empty()) return;
-        std::sort(mitBaum.begin(), mitBaum.end());
-        mitBaum.erase(std::unique(mitBaum.begin(), mitBaum.end()), mitBaum.end());
-        for (std::size_t const b : mitBaum) inDenBaum(b);
+        if constexpr (geordnet) {
+            if (baum != nullptr || vielleichtLangeKette(kollisionen, anzahl, neu)) [[unlikely]] baumNachWachsen();
+        }
     }
 
     // The head of the first non-empty bucket from `ab` on, or the end.

@@ -178,3 +178,41 @@ TEST(VobaHashmapLangeKetten, FieldIdsOfOneTextHashAreFoundAndWalkedInTheirChains
     for (auto const& [id, wert] : map) werte.push_back(static_cast<std::uint32_t>(wert));
     EXPECT_EQ(werte, vorbild.folge());
 }
+
+// Keys spread over the buckets meet in one chain when the map grows; the
+// growth files that chain in the tree, so that the look-ups that follow,
+// with no insert into it, do not walk it.
+TEST(VobaHashmapLangeKetten, AChainThatAGrowthGathersGoesIntoTheTree) {
+    constexpr std::uint32_t neueBuckets = 389;
+    SchluesselMap map;
+    Vorbild vorbild;
+    std::vector<Schluessel> gesammelt;
+    for (std::uint32_t i = 0; i < 193; ++i) gesammelt.push_back({5 + i * neueBuckets, i});
+    for (Schluessel const& s : gesammelt) {
+        map[s] = 1;
+        vorbild.einfuegen(s);
+    }
+    ASSERT_FALSE(map.suchtImBaum(gesammelt[0]));
+    // One more key elsewhere grows the map from 193 to 389 buckets.
+    Schluessel const anderer{7, 1000};
+    map[anderer] = 2;
+    vorbild.einfuegen(anderer);
+    EXPECT_TRUE(map.suchtImBaum(gesammelt[0]));
+    EXPECT_FALSE(map.suchtImBaum(anderer));
+
+    SchluesselMap const& nurLesen = map;
+    for (Schluessel const& s : gesammelt) ASSERT_EQ(nurLesen.find(s)->second, 1);
+    EXPECT_EQ(nurLesen.find(Schluessel{5, 5000}), nurLesen.end());
+    EXPECT_EQ(folge(map), vorbild.folge());
+}
+
+// A map of keys of random hashes has no tree: neither its inserts nor its
+// growths meet a long chain.
+TEST(VobaHashmapLangeKetten, RandomHashesMakeNoTree) {
+    std::mt19937 zufall(11);
+    SchluesselMap map;
+    std::vector<Schluessel> schluessel;
+    for (std::uint32_t i = 0; i < 200000; ++i) schluessel.push_back({static_cast<std::uint32_t>(zufall()), i});
+    for (Schluessel const& s : schluessel) map[s] = 1;
+    for (Schluessel const& s : schluessel) ASSERT_FALSE(map.suchtImBaum(s)) << s.nummer;
+}
