@@ -1,6 +1,7 @@
 #include "vobautil/FileUtil.h"
 
 #include "SchreibeGanz.h"
+#include "TraegtNamen.h"
 #include "vobautil/RegulaereDatei.h"
 
 #include <chrono>
@@ -117,14 +118,6 @@ bool istTemporaereDateiVon(std::string_view name, std::string_view dateiName) {
     return true;
 }
 
-// Whether the open file still has the name `pfad`.
-bool traegtNamen(int datei, char const* pfad) {
-    struct stat offen {};
-    struct stat benannt {};
-    return ::fstat(datei, &offen) == 0 && ::lstat(pfad, &benannt) == 0 && offen.st_dev == benannt.st_dev &&
-           offen.st_ino == benannt.st_ino;
-}
-
 // A new temporary file beside `ziel`, held with an exclusive flock for as
 // long as it is open: the mark of a save under way. -1 when none can be made.
 int neueTemporaereDatei(std::filesystem::path const& ziel, std::string& temporaer) {
@@ -136,7 +129,7 @@ int neueTemporaereDatei(std::filesystem::path const& ziel, std::string& temporae
         if (datei < 0) return -1;
         // Until the lock is taken, a cleaning may take the new file for a
         // left one: it then holds the lock or has removed the name.
-        if (::flock(datei, LOCK_EX | LOCK_NB) == 0 && traegtNamen(datei, temporaer.c_str())) return datei;
+        if (::flock(datei, LOCK_EX | LOCK_NB) == 0 && vobautil::detail::traegtNamen(datei, temporaer.c_str())) return datei;
         ::close(datei);
     }
     return -1;

@@ -203,18 +203,23 @@ public:
         return *this;
     }
 
-    std::uint32_t ergebnis() const { return static_cast<std::uint32_t>(geheimerHash(puffer.data(), vorsatz + belegt)); }
+    std::uint32_t ergebnis() const { return blockHash(belegt); }
 
     // The hash of what was fed and then the text, which is not kept.
     std::uint32_t ergebnisMit(std::string_view text) {
         if (text.size() > blockGroesse - belegt) return StueckHash(*this).fuegeAn(text).ergebnis();
         if (!text.empty()) std::memcpy(puffer.data() + vorsatz + belegt, text.data(), text.size());
-        return static_cast<std::uint32_t>(geheimerHash(puffer.data(), vorsatz + belegt + text.size()));
+        return blockHash(belegt + text.size());
     }
 
 private:
     static constexpr std::size_t vorsatz = sizeof(std::uint64_t);
     static constexpr std::size_t blockGroesse = 256;
+
+    // The hash of the blocks before and the first `laenge` bytes of the current one.
+    std::uint32_t blockHash(std::size_t laenge) const {
+        return static_cast<std::uint32_t>(geheimerHash(puffer.data(), vorsatz + laenge));
+    }
 
     void schliesseBlock() {
         std::uint64_t const vorher = geheimerHash(puffer.data(), puffer.size());

@@ -1,6 +1,7 @@
 #include "vobautil/RegulaereDatei.h"
 
 #include "SchreibeGanz.h"
+#include "TraegtNamen.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,10 +58,7 @@ bool RegulaereDatei::sperreExklusiv(std::chrono::milliseconds hoechstens) {
 }
 
 bool RegulaereDatei::traegtNamen(char const* pfad) const {
-    struct stat offen {};
-    struct stat benannt {};
-    return deskriptor >= 0 && ::fstat(deskriptor, &offen) == 0 && ::lstat(pfad, &benannt) == 0 &&
-           offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+    return deskriptor >= 0 && vobautil::detail::traegtNamen(deskriptor, pfad);
 }
 
 bool RegulaereDatei::entziehAnderenDenZugriff() {

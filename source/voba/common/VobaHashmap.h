@@ -274,34 +274,31 @@ private:
         }
     }
 
-    // Only a node of a chain in the tree is marked, so the mark of the head
-    // alone tells a chain in the tree.
-    Node* suchen(std::size_t bucket, HashWert hash, Key const& key) const {
+    // The key's node in the bucket's chain, or null, and how many nodes the
+    // walk passed (none through the tree). Only a node of a chain in the
+    // tree is marked, so the mark of the head alone tells a chain there.
+    std::pair<Node*, std::size_t> imBucket(std::size_t bucket, HashWert hash, Key const& key) const {
         Node* const kopf = buckets[bucket];
         if constexpr (geordnet) {
-            if (kopf != nullptr && kopf->imBaum) [[unlikely]] return imBaumSuchen(hash, key);
-        }
-        for (Node* node = kopf; node != nullptr; node = node->next) {
-            if (node->hash == hash && gleich(node->paar.first, key)) return node;
-        }
-        return nullptr;
-    }
-
-    // The search of an insert: a key not found in a chain of more than
-    // LANGE_KETTE nodes files the chain in the tree, counted by the same walk.
-    Node* suchenZumEinfuegen(std::size_t bucket, HashWert hash, Key const& key) {
-        Node* const kopf = buckets[bucket];
-        if constexpr (geordnet) {
-            if (kopf != nullptr && kopf->imBaum) [[unlikely]] return imBaumSuchen(hash, key);
+            if (kopf != nullptr && kopf->imBaum) [[unlikely]] return {imBaumSuchen(hash, key), 0};
         }
         std::size_t laenge = 0;
         for (Node* node = kopf; node != nullptr; node = node->next, ++laenge) {
-            if (node->hash == hash && gleich(node->paar.first, key)) return node;
+            if (node->hash == hash && gleich(node->paar.first, key)) return {node, laenge};
         }
+        return {nullptr, laenge};
+    }
+
+    Node* suchen(std::size_t bucket, HashWert hash, Key const& key) const { return imBucket(bucket, hash, key).first; }
+
+    // The search of an insert: a key not found in a chain of more than
+    // LANGE_KETTE nodes files the chain in the tree.
+    Node* suchenZumEinfuegen(std::size_t bucket, HashWert hash, Key const& key) {
+        auto const [node, laenge] = imBucket(bucket, hash, key);
         if constexpr (geordnet) {
-            if (laenge > LANGE_KETTE) [[unlikely]] inDenBaum(bucket);
+            if (node == nullptr && laenge > LANGE_KETTE) [[unlikely]] inDenBaum(bucket);
         }
-        return nullptr;
+        return node;
     }
 
     // The tree's steps lie apart, so that the walks of ordinary chains stay small.
