@@ -13,10 +13,15 @@
 #include "vobautil/Service.h"
 #include "voba/common/VobaString.h"
 
+#include <cstddef>
 #include <map>
 
 class PropertiesService : public Service {
 public:
+    // The longest file that load reads, and the longest that set lets a
+    // loaded file with what was set in it grow to: 16 MiB.
+    static constexpr std::size_t groessteDateiLaenge = std::size_t{16} << 20;
+
     PropertiesService();
     ~PropertiesService() override;
 
