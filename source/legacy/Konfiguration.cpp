@@ -9,6 +9,7 @@
 #include "vobautil/UtilServiceFactory.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -51,6 +52,20 @@ void legeLeereDateiAn(char const* name) {
     VobaString const pfad = concatPath(getSystemPropertyVobaHome(), name);
     int const fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, lesbarFuerAlle);
     if (fd >= 0) ::close(fd);
+}
+
+// Whether a set may go on to take the lock of a properties file: a missing
+// file (it is created under the lock), or one that a load reads: a regular
+// file, a link to one included, that can be opened for reading and is no
+// longer than a load reads. Anything else is refused before the lock file is
+// made, so that such a refusal touches no file.
+bool istLadbarOderFehlt(char const* name) {
+    VobaString const pfad = concatPath(getSystemPropertyVobaHome(), name);
+    struct stat status {};
+    // A dangling link is no missing file: nothing is created through it.
+    if (::lstat(pfad.c_str(), &status) != 0) return errno == ENOENT;
+    RegulaereDatei const datei(pfad.c_str(), O_RDONLY);
+    return datei.istOffen() && static_cast<unsigned long long>(datei.laenge()) <= PropertiesService::groessteDateiLaenge;
 }
 
 // How long a set waits for the lock that another set holds.
@@ -96,6 +111,23 @@ private:
 };
 
 int laengeAlsInt(std::size_t laenge) { return static_cast<int>(std::min<std::size_t>(laenge, INT_MAX)); }
+
+// Loads the file, sets the key and saves, under the file's lock: the
+// result of SetKonfiguration.
+int setzeUnterSperre(PropertiesService& service, char const* name, VobaString const& schluessel, char const* value) {
+    VobaString handle = service.load(name);
+    if (handle.empty()) {
+        // The file is made only for a setting that it will take.
+        if (!PropertiesService::isSchreibbarerNeuerSchluessel(schluessel, value)) return -1;
+        legeLeereDateiAn(name);
+        handle = service.load(name);
+        if (handle.empty()) return -1;
+    }
+    // A key that the service does not take would be reported as saved
+    // although it never reaches the file.
+    if (!service.set(handle, schluessel, value) || !service.save(handle)) return -1;
+    return laengeAlsInt(std::strlen(value));
+}
 
 struct Vorgabe {
     int datei;
@@ -146,21 +178,11 @@ int SetKonfiguration(const char* section, const char* key, const char* value, in
         VobaString const gelesen = service->load(name);
         if (gelesen.empty() || service->get(gelesen, schluessel, "\n") == "\n") return -1;
     }
+    if (!istLadbarOderFehlt(name)) return -1;
     Schreibsperre const sperre(name);
     if (!sperre.gehalten()) return -1;
     removeAbandonedTemporaryFiles(concatPath(getSystemPropertyVobaHome(), name));
-    VobaString handle = service->load(name);
-    if (handle.empty()) {
-        // The file is made only for a setting that it will take.
-        if (!PropertiesService::isSchreibbarerNeuerSchluessel(schluessel, value)) return -1;
-        legeLeereDateiAn(name);
-        handle = service->load(name);
-        if (handle.empty()) return -1;
-    }
-    // A key that the service does not take would be reported as saved
-    // although it never reaches the file.
-    if (!service->set(handle, schluessel, value) || !service->save(handle)) return -1;
-    return laengeAlsInt(std::strlen(value));
+    return setzeUnterSperre(*service, name, schluessel, value);
 }
 
 int GetKonfiguration(const char* section, const char* key, const char* defaultValue, char* buffer,
@@ -182,6 +204,22 @@ int GetKonfiguration(const char* section, const char* key, const char* defaultVa
 
 int Intern_QUELSO_SET_IniDefaults() {
     LogSpur const spur(getLogger(), "Intern_QUELSO_SET_IniDefaults");
-    for (Vorgabe const& vorgabe : vorgaben) SetKonfiguration(vorgabe.section, vorgabe.key, vorgabe.value, vorgabe.datei);
+    PropertiesService* service = propertiesService();
+    if (service == nullptr) return 0;
+    // The table holds the settings of "vk.ini" first. One lock holds for all
+    // of a file's settings: a lock that stays held elsewhere costs one wait,
+    // and no other set comes between two of them.
+    for (int const datei : {vobabasis::vkIni, vobabasis::tdfDii}) {
+        char const* const name = dateiName(datei);
+        if (!istLadbarOderFehlt(name)) continue;
+        Schreibsperre const sperre(name);
+        if (!sperre.gehalten()) continue;
+        removeAbandonedTemporaryFiles(concatPath(getSystemPropertyVobaHome(), name));
+        for (Vorgabe const& vorgabe : vorgaben) {
+            if (vorgabe.datei != datei) continue;
+            LogSpur const satz(getLogger(), "SetKonfiguration");
+            setzeUnterSperre(*service, name, vollerSchluessel(vorgabe.section, vorgabe.key), vorgabe.value);
+        }
+    }
     return 0;
 }

@@ -557,3 +557,67 @@ TEST(KonfigurationOhneHome, AMissingHomeDirectoryIsNotCreated) {
     EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), -1);
     EXPECT_FALSE(std::filesystem::exists(fehlt));
 }
+
+TEST_F(FrischeInstallation, WhatALoadDoesNotReadInTheFilesPlaceIsRefusedWithoutALockFile) {
+    struct Fall {
+        char const* name;
+        std::function<void(std::filesystem::path const&)> lege;
+    };
+    Fall const faelle[] = {
+        {"named pipe", [](std::filesystem::path const& pfad) { ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0); }},
+        {"folder", [](std::filesystem::path const& pfad) { std::filesystem::create_directory(pfad); }},
+        {"dangling link", [](std::filesystem::path const& pfad) { std::filesystem::create_symlink("fehlt.ini", pfad); }},
+        {"file over 16 MiB",
+         [](std::filesystem::path const& pfad) {
+             ASSERT_EQ(::close(::open(pfad.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644)), 0);
+             std::filesystem::resize_file(pfad, (std::uintmax_t{16} << 20) + 1);
+         }},
+    };
+    for (Fall const& fall : faelle) {
+        for (auto const& eintrag : std::filesystem::directory_iterator(home.path())) std::filesystem::remove_all(eintrag);
+        fall.lege(datei("vk.ini"));
+        EXPECT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), -1) << fall.name;
+        EXPECT_EQ(Intern_QUELSO_SET_IniDefaults(), 0) << fall.name;
+        // The defaults still make "tdf.dii" and its lock.
+        EXPECT_EQ(dateienIn(home.path()), (std::vector<std::string>{"tdf.dii", "tdf.dii.lock", "vk.ini"})) << fall.name;
+    }
+}
+
+TEST_F(FrischeInstallation, ASetRemovesTheTemporaryFilesThatSavesLeftBesideTheTargetOfALinkedFile) {
+    std::filesystem::path const anderswo = home.path() / "anderswo";
+    std::filesystem::create_directory(anderswo);
+    home.schreibe("anderswo/real.ini", "");
+    std::filesystem::create_symlink("anderswo/real.ini", datei("vk.ini"));
+    ASSERT_EQ(SetKonfiguration("PRINT", "COPIES", "3", 1), 1);
+    // What killed saves of the link left: their files beside its target.
+    std::vector<std::string> const uebrig = {"real.ini.voba-speichern-a1B2c3", "real.ini.voba-speichern-ZZZZZZ"};
+    for (auto const& name : uebrig) home.schreibe("anderswo/" + name, "halb");
+    home.schreibe("anderswo/real.ini.backup", "eigen");
+    home.schreibe("vk.ini.voba-speichern-a1B2c3", "anderer");
+
+    ASSERT_EQ(SetKonfiguration("PRINT", "COPIES", "4", 1), 1);
+    EXPECT_EQ(dateienIn(anderswo), (std::vector<std::string>{"real.ini", "real.ini.backup"}));
+    EXPECT_EQ(home.lese("anderswo/real.ini"), "[PRINT]\r\nCOPIES=4\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(datei("vk.ini")));
+    EXPECT_EQ(home.lese("vk.ini.voba-speichern-a1B2c3"), "anderer");
+}
+
+TEST_F(FrischeInstallation, DefaultsWaitOnceForAFileWhoseLockStaysHeldAndSetTheOtherFile) {
+    home.schreibe("vk.ini", "[PRINT]\r\nCOPIES=5\r\n");
+    home.schreibe("vk.ini.lock", "");
+    int const halter = ::open(datei("vk.ini.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(halter, 0);
+    ASSERT_EQ(::flock(halter, LOCK_EX), 0);
+    EXPECT_TRUE(inProzessen({[] {
+        ::alarm(60);
+        LogCapture const log("vobabasis.vkuti", LogLevel::Warn);
+        auto const anfang = std::chrono::steady_clock::now();
+        bool const null = Intern_QUELSO_SET_IniDefaults() == 0;
+        // One wait of 5 seconds; a wait for each of the fourteen settings took 70.
+        bool const eineWartezeit = std::chrono::steady_clock::now() - anfang < std::chrono::seconds(9);
+        return null && eineWartezeit && log.getTexte(LogLevel::Warn).size() == 1;
+    }}));
+    ::close(halter);
+    EXPECT_EQ(home.lese("vk.ini"), "[PRINT]\r\nCOPIES=5\r\n");
+    EXPECT_EQ(home.lese("tdf.dii"), "[DUMP]\r\nCommProtPath=\r\nVInfoPath=\r\n");
+}

@@ -135,10 +135,22 @@ int neueTemporaereDatei(std::filesystem::path const& ziel, std::string& temporae
     return -1;
 }
 
+// The file that a save of `pfad` replaces, beside which its temporary file
+// lies: the target of a symbolic link in its place.
+bool ersetzteDatei(VobaString const& pfad, std::filesystem::path& ziel) {
+    std::error_code keinLink;
+    ziel = std::string(pfad);
+    if (!std::filesystem::is_symlink(ziel, keinLink)) return true;
+    std::error_code error;
+    ziel = std::filesystem::weakly_canonical(ziel, error);
+    return !error;
+}
+
 }  // namespace
 
 void removeAbandonedTemporaryFiles(VobaString const& pfad) {
-    std::filesystem::path const datei{std::string(pfad)};
+    std::filesystem::path datei;
+    if (!ersetzteDatei(pfad, datei)) return;
     std::string const dateiName = datei.filename().string();
     std::filesystem::path const verzeichnis = datei.parent_path().empty() ? std::filesystem::path(".") : datei.parent_path();
     std::error_code error;
@@ -158,12 +170,8 @@ void removeAbandonedTemporaryFiles(VobaString const& pfad) {
 }
 
 bool replaceFileAtomically(VobaString const& pfad, VobaString const& text) {
-    std::error_code error;
-    std::filesystem::path ziel{std::string(pfad)};
-    if (std::filesystem::is_symlink(ziel, error)) {
-        ziel = std::filesystem::weakly_canonical(ziel, error);
-        if (error) return false;
-    }
+    std::filesystem::path ziel;
+    if (!ersetzteDatei(pfad, ziel)) return false;
     mode_t rechte = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
     struct stat alt {};
     if (::stat(ziel.c_str(), &alt) == 0) {

@@ -41,6 +41,7 @@ bool appendBinary2File(voba::VobaString const& pfad, unsigned char const* bytes,
 bool replaceFileAtomically(voba::VobaString const& pfad, voba::VobaString const& text);
 // Removes the temporary files of the caller that saves of the file by
 // replaceFileAtomically left behind when their process ended during the
-// save; the file of a save under way, whose lock is held, stays, and so does
-// every file of any other name.
+// save, where those saves write them: beside the file, or beside the target
+// of a symbolic link in its place. The file of a save under way, whose lock
+// is held, stays, and so does every file of any other name.
 void removeAbandonedTemporaryFiles(voba::VobaString const& pfad);
