@@ -27,6 +27,9 @@ char const* getPluginOhneRegistrierung();
 // (an int when its file name holds "zahl").
 char const* getPluginDasWirft();
 
+// A library that prints "gepflanzt" on standard output as soon as it is loaded.
+char const* getGepflanztesPlugin();
+
 // A program that writes one info line through the logger, set up from the
 // configuration of its environment; its arguments are the category, the
 // text and the locale to run in.
@@ -35,6 +38,14 @@ char const* getLogZeilenProgramm();
 // A program that configures log4cxx itself before or after the logger's
 // first use (tests/programme/LogAnwendung.cpp says how).
 char const* getLogAnwendungsProgramm();
+
+// A program that changes into the directory its argument names and then
+// loads the plug-ins (tests/programme/Verzeichniswechsel.cpp says what it
+// prints).
+char const* getVerzeichniswechselProgramm();
+
+// The build's plug-in library by the name the dynamic loader looks for.
+char const* getPluginBibliothek();
 
 // The directory the library looks in when neither vk.ini nor the
 // environment names one: the one beside the build's plug-in library as an

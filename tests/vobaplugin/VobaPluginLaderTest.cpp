@@ -2,6 +2,7 @@
 
 #include "support/BeispielPlugin.h"
 #include "support/PluginPfade.h"
+#include "support/Programm.h"
 #include "support/TempHome.h"
 #include "support/Umgebungsvariable.h"
 #include "voba/common/Unterfallarten.h"
@@ -62,6 +63,58 @@ TEST(VobaPluginLader, DirectoryComesFromVkIniElseFromTheEnvironmentElseBesideThe
         EXPECT_EQ(std::string(VobaPluginLader::getPluginVerzeichnis()), fs::path(erwartet).lexically_normal().string())
             << (fall.vkIni != nullptr ? fall.vkIni : "no vk.ini") << ", VOBA_PLUGIN_DIR "
             << (fall.umgebung != nullptr ? fall.umgebung : "unset");
+    }
+}
+
+TEST(VobaPluginLader, TheInstallationsDirectoryIsWhereTheLibraryWasLoadedFromAndNeverRelative) {
+    // The program starts beside the library's directory and finds the library
+    // through a relative LD_LIBRARY_PATH; before it loads the plug-ins it
+    // changes into a tree laid out like that start, with a copy of the
+    // library and a planted plug-in. The home holds a planted plug-in where
+    // the relative name of the installation's directory leads.
+    struct Fall {
+        char const* was;
+        bool woandersGeladen;  // the library loads where its relative name leads to no file
+        bool bekannt;          // the installation's directory, else none and a warning
+    };
+    std::vector<Fall> const faelle = {
+        {"the library loads in the start directory", false, true},
+        {"the library loads in a directory without it", true, false},
+    };
+    fs::path const bibliothek = voba::test::getPluginBibliothek();
+    fs::path const bibliotheksOrdner = bibliothek.parent_path();
+    fs::path const relativ = bibliotheksOrdner.filename();
+    fs::path const installiert = fs::path(voba::test::getStandardPluginVerzeichnis()).lexically_normal();
+    fs::path const pluginsVonStart = (relativ / installiert.lexically_relative(bibliotheksOrdner)).lexically_normal();
+    voba::test::Umgebungsvariable const pluginDir("VOBA_PLUGIN_DIR");
+    pluginDir.entferne();
+    voba::test::Umgebungsvariable const suchpfad("LD_LIBRARY_PATH");
+    suchpfad.setze(relativ.string());
+    for (auto const& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        voba::test::TempHome const home;
+        fs::path const fremd = home.path() / "fremd";
+        for (fs::path const& plugins : {fremd / pluginsVonStart, home.path() / pluginsVonStart}) {
+            fs::create_directories(plugins);
+            fs::copy_file(voba::test::getGepflanztesPlugin(), plugins / "libgepflanzt.so");
+        }
+        fs::copy_file(bibliothek, fremd / relativ / bibliothek.filename());
+        std::vector<std::string> aufruf = {voba::test::getVerzeichniswechselProgramm(), fremd.string()};
+        if (fall.woandersGeladen) {
+            fs::create_directory(home.path() / "leer");
+            aufruf.push_back((home.path() / "leer").string());
+        }
+        ASSERT_EQ(voba::test::fuehreAus(aufruf, (home.path() / "stdout").string(), (home.path() / "stderr").string(),
+                                        bibliotheksOrdner.parent_path()),
+                  0)
+            << home.lese("stderr");
+        EXPECT_EQ(home.lese("stdout"), "geladen als " + (relativ / bibliothek.filename()).string() +
+                                           "\nPlugin-Verzeichnis " + (fall.bekannt ? installiert.string() : "") +
+                                           "\n");
+        EXPECT_EQ(home.lese("stderr").find("Kein Plugin-Verzeichnis: der Ort der Plugin-Bibliothek ist unbekannt") !=
+                      std::string::npos,
+                  !fall.bekannt)
+            << home.lese("stderr");
     }
 }
 

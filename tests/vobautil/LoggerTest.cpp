@@ -1,4 +1,5 @@
 #include "support/PluginPfade.h"
+#include "support/Programm.h"
 #include "support/TempHome.h"
 #include "support/Umgebungsvariable.h"
 #include "voba/common/Latin9.h"
@@ -11,11 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using voba::VobaString;
 using namespace voba::literals;
@@ -121,30 +117,11 @@ TEST(Logger, DefaultConfigurationWritesWarningsAsUtf8ToStandardError) {
 
 namespace {
 
-// Runs a program with its standard output and standard error going to two
-// files; its exit code, or -1 when it could not be run.
-int fuehreAus(std::vector<std::string> argumente, std::string const& ausgabe, std::string const& fehlerAusgabe) {
-    posix_spawn_file_actions_t umleitung;
-    posix_spawn_file_actions_init(&umleitung);
-    posix_spawn_file_actions_addopen(&umleitung, STDOUT_FILENO, ausgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&umleitung, STDERR_FILENO, fehlerAusgabe.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    std::vector<char*> argv;
-    for (std::string& argument : argumente) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t kind = 0;
-    int const fehler = posix_spawn(&kind, argv[0], &umleitung, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&umleitung);
-    if (fehler != 0) return -1;
-    int status = 0;
-    if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 // Runs the program that writes one line, its standard error going to a file.
 int schreibeZeileInEigenemProzess(std::string const& kategorie, std::string const& text, std::string const& locale,
                                   std::string const& fehlerAusgabe) {
-    return fuehreAus({voba::test::getLogZeilenProgramm(), kategorie, text, locale}, "/dev/null", fehlerAusgabe);
+    return voba::test::fuehreAus({voba::test::getLogZeilenProgramm(), kategorie, text, locale}, "/dev/null",
+                                 fehlerAusgabe);
 }
 
 }  // namespace
@@ -258,8 +235,8 @@ TEST(Logger, WithoutConfigurationFileAnApplicationsOwnConfigurationKeepsItsLevel
     for (Fall const& fall : faelle) {
         SCOPED_TRACE(std::string(fall.art) + " " + fall.wann);
         voba::test::TempHome const home;  // no log4cxx configuration there
-        ASSERT_EQ(fuehreAus({voba::test::getLogAnwendungsProgramm(), fall.art, fall.wann},
-                            (home.path() / "stdout").string(), (home.path() / "stderr").string()),
+        ASSERT_EQ(voba::test::fuehreAus({voba::test::getLogAnwendungsProgramm(), fall.art, fall.wann},
+                                        (home.path() / "stdout").string(), (home.path() / "stderr").string()),
                   0);
         EXPECT_EQ(zeilenOhneZeit(home.lese("stdout")), fall.ausgabe);
         EXPECT_EQ(zeilenOhneZeit(home.lese("stderr")), fall.fehlerAusgabe);

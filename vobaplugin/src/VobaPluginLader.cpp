@@ -33,18 +33,37 @@ constexpr char const* registrierungFehlgeschlagen = "Registrierung fehlgeschlage
 // Lies in this library; its address tells where the library was loaded from.
 char const anker = 0;
 
+// This library's own file as an absolute, canonical name, or empty when it
+// cannot be told. The dynamic loader knows the file by the name it opened,
+// which is relative when it was reached through a relative search path or a
+// relative dlopen: that name holds only against the current directory of
+// the moment the library loads, so it is made absolute then, and a name
+// that cannot be made absolute is not used.
+std::filesystem::path const& bibliotheksDatei() {
+    // Never deleted: plug-ins may be loaded while the process ends.
+    static auto const* const datei = [] {
+        Dl_info info{};
+        if (dladdr(&anker, &info) == 0 || info.dli_fname == nullptr) return new std::filesystem::path();
+        std::filesystem::path const geladen(info.dli_fname);
+        std::error_code fehler;
+        std::filesystem::path absolut = std::filesystem::canonical(geladen, fehler);
+        if (fehler && geladen.is_absolute()) absolut = geladen;
+        return new std::filesystem::path(absolut);
+    }();
+    return *datei;
+}
+
+// Taken while the library loads, before the program can change directory.
+[[maybe_unused]] std::filesystem::path const& bibliotheksDateiBeimLaden = bibliotheksDatei();
+
 // The installation's plug-in directory: as far from this library's
 // directory as the build configured (VOBA_PLUGIN_VON_BIBLIOTHEK), so that
-// an installation finds its plug-ins wherever it was put or moved to.
+// an installation finds its plug-ins wherever it was put or moved to; empty
+// when this library's file is not known.
 std::filesystem::path installationsVerzeichnis() {
-    std::filesystem::path bibliothek;
-    Dl_info info{};
-    if (dladdr(&anker, &info) != 0 && info.dli_fname != nullptr) {
-        std::error_code fehler;
-        bibliothek = std::filesystem::canonical(info.dli_fname, fehler);
-        if (fehler) bibliothek = info.dli_fname;
-    }
-    return bibliothek.parent_path() / VOBA_PLUGIN_VON_BIBLIOTHEK;
+    std::filesystem::path const& bibliothek = bibliotheksDatei();
+    if (bibliothek.empty()) return {};
+    return (bibliothek.parent_path() / VOBA_PLUGIN_VON_BIBLIOTHEK).lexically_normal();
 }
 
 void warne(VobaString const& bibliothek, VobaString const& grund) {
@@ -94,8 +113,8 @@ VobaString VobaPluginLader::getPluginVerzeichnis() {
     }
     if (eingestellt.empty()) {
         char const* umgebung = std::getenv(umgebungsVariable);
-        eingestellt = umgebung != nullptr && *umgebung != '\0' ? VobaString(umgebung)
-                                                              : VobaString(installationsVerzeichnis().string());
+        if (umgebung == nullptr || *umgebung == '\0') return VobaString(installationsVerzeichnis().string());
+        eingestellt = VobaString(umgebung);
     }
     bool const relativ = std::filesystem::path(std::string(eingestellt)).is_relative();
     return getAbsolutePath(relativ ? concatPath(getSystemPropertyVobaHome(), eingestellt) : eingestellt);
@@ -103,6 +122,11 @@ VobaString VobaPluginLader::getPluginVerzeichnis() {
 
 void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
     VobaString const verzeichnis = getPluginVerzeichnis();
+    log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
+    if (verzeichnis.empty()) {
+        logZeile(logger, LogLevel::Warn, "Kein Plugin-Verzeichnis: der Ort der Plugin-Bibliothek ist unbekannt");
+        return;
+    }
     std::error_code fehler;
     std::vector<std::string> bibliotheken;
     // Read without exceptions: a directory that cannot be read to its end
@@ -125,7 +149,6 @@ void VobaPluginLader::ladePlugins(VobaPluginManager& manager) {
         std::filesystem::path const datei = std::filesystem::canonical(bibliothek, pfadFehler);
         return !pfadFehler && !dateien.insert(datei).second;
     });
-    log4cxx::Log4cxx* logger = Logger::getInstance(kategorie);
     if (fehler) {
         logZeile(logger, LogLevel::Warn, [&] { return "Plugin-Verzeichnis kann nicht gelesen werden: " + verzeichnis; });
         return;
