@@ -2,11 +2,12 @@
 // tax number or an office number as callers pass it, the next two the sizes
 // of the caller's two buffers, the fourth a kind code, the fifth a number
 // for `destination`. A valid number has 13 digits, a 0 at d5 and a known
-// office, and its last digit is a check digit the check hands out; of the
-// ten last digits exactly those handed out are valid, but for a Bavarian
-// number that would end in eight nines, which no check digit makes valid.
-// The plain forms agree,
-// write their texts and NULs only, or refuse and write nothing.
+// office, and its last digit is a check digit the check hands out in one of
+// its two texts (a converted Bavarian office may be valid through its second
+// digit alone, when the first has two places); of the ten last digits
+// exactly those handed out are valid, but for a Bavarian number that would
+// end in eight nines, which no check digit makes valid. The plain forms
+// agree, write their texts and NULs only, or refuse and write nothing.
 #include "FuzzHilfe.h"
 
 #include "legacy/BufaNrPruefung.h"
@@ -24,7 +25,12 @@ namespace {
 
 bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
 
-bool istEineZiffer(char const* text) { return istZiffer(text[0]) && text[1] == '\0'; }
+// Whether one of the two texts is the check digit `ziffer`; either may be
+// the message of a digit with two places instead.
+bool istAusgegeben(vobabasis::SteuernummerBefund const& befund, char ziffer) {
+    auto const istDieZiffer = [ziffer](char const* text) { return text[0] == ziffer && text[1] == '\0'; };
+    return istDieZiffer(befund.erstePruefziffer) || istDieZiffer(befund.zweitePruefziffer);
+}
 
 // "9xxx099999999": refused in Bavaria whatever its check digit.
 bool istBayerischeNeunerNummer(std::string const& stnr) {
@@ -35,15 +41,11 @@ void pruefeGueltige(std::string const& stnr, vobabasis::SteuernummerBefund const
     pruefe(stnr.size() == 13 && std::all_of(stnr.begin(), stnr.end(), istZiffer) && stnr[4] == '0',
            "a valid tax number has 13 digits and a 0 at d5");
     pruefe(Pruefe_BUFA_Nr(stnr.c_str()) == BUFA_BEKANNT, "a valid tax number names a known office");
-    pruefe(istEineZiffer(befund.erstePruefziffer), "a valid tax number has its check digit");
-    bool const zwei = istEineZiffer(befund.zweitePruefziffer);
-    pruefe(stnr[12] == befund.erstePruefziffer[0] || (zwei && stnr[12] == befund.zweitePruefziffer[0]),
-           "the last digit of a valid tax number is a check digit handed out");
+    pruefe(istAusgegeben(befund, stnr[12]), "the last digit of a valid tax number is a check digit handed out");
     for (char letzte = '0'; letzte <= '9'; ++letzte) {
         std::string anders = stnr;
         anders[12] = letzte;
-        bool const ausgegeben = letzte == befund.erstePruefziffer[0] || (zwei && letzte == befund.zweitePruefziffer[0]);
-        bool const erwartet = ausgegeben && !istBayerischeNeunerNummer(anders);
+        bool const erwartet = istAusgegeben(befund, letzte) && !istBayerischeNeunerNummer(anders);
         vobabasis::SteuernummerBefund neu {};
         pruefe((vobabasis::pruefeSteuernummer(anders, neu) == STEUERNUMMER_GUELTIG) == erwartet,
                "of the ten last digits exactly the check digits are valid");

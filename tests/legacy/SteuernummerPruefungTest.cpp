@@ -145,6 +145,11 @@ TEST(SteuernummerPruefung, ConvertedBavarianOfficesAcceptBothCheckDigits) {
     Befund const zweiteMehrstellig = pruefe("9143081510065");
     EXPECT_EQ(zweiteMehrstellig.ergebnis, STEUERNUMMER_GUELTIG);
     EXPECT_EQ(zweiteMehrstellig.zweite, MEHRSTELLIG);
+    Befund const nurDurchDieZweite = pruefe("9146034567896");
+    EXPECT_EQ(nurDurchDieZweite.ergebnis, STEUERNUMMER_GUELTIG);
+    EXPECT_EQ(nurDurchDieZweite.erste, MEHRSTELLIG);
+    EXPECT_EQ(nurDurchDieZweite.zweite, "6");
+    EXPECT_EQ(pruefe("9146034567895").ergebnis, STEUERNUMMER_UNGUELTIG);
     Befund const ersteMehrstellig = pruefe("9244050012340");
     EXPECT_EQ(ersteMehrstellig.erste, "8");
     EXPECT_EQ(ersteMehrstellig.zweite, MEHRSTELLIG);
