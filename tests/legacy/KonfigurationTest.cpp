@@ -621,3 +621,21 @@ TEST_F(FrischeInstallation, DefaultsWaitOnceForAFileWhoseLockStaysHeldAndSetTheO
     EXPECT_EQ(home.lese("vk.ini"), "[PRINT]\r\nCOPIES=5\r\n");
     EXPECT_EQ(home.lese("tdf.dii"), "[DUMP]\r\nCommProtPath=\r\nVInfoPath=\r\n");
 }
+
+TEST_F(FrischeInstallation, AFullKeyIsSplitAtItsFirstDotAndTheLaterOfTwoLinesOfOneKeyCounts) {
+    home.schreibe("vk.ini", "[S]\r\nT.K=1\r\n[S.T]\r\nK=2\r\n");
+    char puffer[8];
+    EXPECT_EQ(GetKonfiguration("S", "T.K", "", puffer, sizeof puffer, 1), 1);
+    EXPECT_STREQ(puffer, "2");
+    // A set writes the setting in the place of its first line.
+    EXPECT_EQ(SetKonfiguration("S.T", "K", "3", 1), 1);
+    EXPECT_EQ(home.lese("vk.ini"), "[S]\r\nT.K=3\r\n\r\n[S.T]\r\n");
+    // A new setting goes into the section before the first dot.
+    EXPECT_EQ(SetKonfiguration("N.a[1]", "K", "4", 1), 1);
+    EXPECT_EQ(SetKonfiguration("N.[a", "K", "5", 1), -1);
+    EXPECT_EQ(SetKonfiguration("N[", "K", "5", 1), -1);
+    EXPECT_EQ(SetKonfiguration("N.T", "", "6", 1), 1);
+    EXPECT_EQ(home.lese("vk.ini"), "[S]\r\nT.K=3\r\n\r\n[S.T]\r\n\r\n[N]\r\na[1].K=4\r\nT.=6\r\n");
+    EXPECT_EQ(GetKonfiguration("N.a[1]", "K", "", puffer, sizeof puffer, 1), 1);
+    EXPECT_STREQ(puffer, "4");
+}
