@@ -4,9 +4,12 @@
 #include "vobautil/StringUtil.h"
 #include "vobautil/SystemProperties.h"
 
+#include "LiesRegulaereDatei.h"
+#include "Nummernverzeichnis.h"
+#include "StueckHash.h"
+
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -17,12 +20,12 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 using voba::VobaString;
+using vobautil::detail::keine;
+using vobautil::detail::liesRegulaereDatei;
+using vobautil::detail::Nummer;
+using vobautil::detail::Nummernverzeichnis;
+using vobautil::detail::StueckHash;
 
 namespace {
 
@@ -35,55 +38,6 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // reads, so that its pieces and the numbers of its sections and keys fit
 // 32 bits.
 constexpr std::size_t groessterText = 0x7FFFFFFF;
-using Nummer = std::uint32_t;
-constexpr Nummer keine = UINT32_MAX;
-
-// Closes the descriptor however the read ends.
-class OffeneDatei {
-public:
-    explicit OffeneDatei(int deskriptor) : deskriptor(deskriptor) {}
-    OffeneDatei(OffeneDatei const&) = delete;
-    OffeneDatei& operator=(OffeneDatei const&) = delete;
-    ~OffeneDatei() {
-        if (deskriptor >= 0) ::close(deskriptor);
-    }
-
-    int const deskriptor;
-};
-
-// The bytes of a regular file of at most groessterText bytes, read with one
-// open (which never waits, so a named pipe in the file's place is refused at
-// once), one status and, for a file that does not grow meanwhile, one read;
-// nothing for anything else, for a longer file (before anything is allocated
-// for it) or on a read error. Throws std::bad_alloc when the bytes do not fit
-// into memory.
-std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad) {
-    OffeneDatei const datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (datei.deskriptor < 0) return std::nullopt;
-    struct stat status {};
-    if (::fstat(datei.deskriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
-        static_cast<std::uint64_t>(status.st_size) > groessterText) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t gelesen = 0;
-    while (true) {
-        std::size_t const gewollt = bytes.size() - gelesen;
-        ssize_t const anzahl = ::read(datei.deskriptor, bytes.data() + gelesen, gewollt);
-        if (anzahl < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        gelesen += static_cast<std::size_t>(anzahl);
-        // A short read of a regular file is its end.
-        if (static_cast<std::size_t>(anzahl) < gewollt) break;
-        // The file grows while it is read.
-        if (gelesen > groessterText) return std::nullopt;
-        bytes.resize(std::min(bytes.size() * 2, groessterText + 1));
-    }
-    bytes.resize(gelesen);
-    return bytes;
-}
 
 // What one line of a properties file says; name and value are parts of the line.
 struct Zeile {
@@ -157,159 +111,12 @@ std::filesystem::path pathOf(VobaString const& dateiName) {
     return std::filesystem::path(getSystemPropertyVobaHome()) / std::string(dateiName);
 }
 
-// SipHash-2-4 (libsodium's short-input hash) under a key drawn once per
-// process: which names share a place in a table cannot be chosen by someone
-// who writes a file, so a load takes the same time whatever names the file
-// holds.
-std::uint64_t geheimerHash(unsigned char const* bytes, std::size_t laenge) {
-    static auto const schluessel = [] {
-        std::array<unsigned char, crypto_shorthash_KEYBYTES> neu{};
-        if (sodium_init() >= 0) crypto_shorthash_keygen(neu.data());
-        return neu;
-    }();
-    unsigned char hash[crypto_shorthash_BYTES];
-    crypto_shorthash(hash, bytes, laenge, schluessel.data());
-    std::uint64_t ergebnis;
-    std::memcpy(&ergebnis, hash, sizeof ergebnis);
-    return ergebnis;
-}
-
-// The keyed hash of a text fed in pieces, the same for every split of the
-// text: its blocks of 256 bytes, counted from the text's start, are hashed
-// in turn, each together with the hash of the blocks before it. A hash fed
-// a section's name goes on with each of its keys.
-class StueckHash {
-public:
-    StueckHash() { std::memset(puffer.data(), 0, vorsatz); }
-
-    StueckHash(StueckHash const& anderer) : belegt(anderer.belegt) {
-        std::memcpy(puffer.data(), anderer.puffer.data(), vorsatz + belegt);
-    }
-
-    StueckHash& operator=(StueckHash const& anderer) {
-        belegt = anderer.belegt;
-        std::memcpy(puffer.data(), anderer.puffer.data(), vorsatz + belegt);
-        return *this;
-    }
-
-    StueckHash& fuegeAn(std::string_view text) {
-        while (!text.empty()) {
-            if (belegt == blockGroesse) schliesseBlock();
-            std::size_t const teil = std::min(text.size(), blockGroesse - belegt);
-            std::memcpy(puffer.data() + vorsatz + belegt, text.data(), teil);
-            belegt += teil;
-            text.remove_prefix(teil);
-        }
-        return *this;
-    }
-
-    std::uint32_t ergebnis() const { return blockHash(belegt); }
-
-    // The hash of what was fed and then the text, which is not kept.
-    std::uint32_t ergebnisMit(std::string_view text) {
-        if (text.size() > blockGroesse - belegt) return StueckHash(*this).fuegeAn(text).ergebnis();
-        if (!text.empty()) std::memcpy(puffer.data() + vorsatz + belegt, text.data(), text.size());
-        return blockHash(belegt + text.size());
-    }
-
-private:
-    static constexpr std::size_t vorsatz = sizeof(std::uint64_t);
-    static constexpr std::size_t blockGroesse = 256;
-
-    // The hash of the blocks before and the first `laenge` bytes of the current one.
-    std::uint32_t blockHash(std::size_t laenge) const {
-        return static_cast<std::uint32_t>(geheimerHash(puffer.data(), vorsatz + laenge));
-    }
-
-    void schliesseBlock() {
-        std::uint64_t const vorher = geheimerHash(puffer.data(), puffer.size());
-        std::memcpy(puffer.data(), &vorher, sizeof vorher);
-        belegt = 0;
-    }
-
-    // The hash of the blocks before, then the bytes of the current block.
-    std::array<unsigned char, vorsatz + blockGroesse> puffer;
-    std::size_t belegt = 0;
-};
-
 std::uint32_t hashOf(std::string_view text) { return StueckHash().fuegeAn(text).ergebnis(); }
 
 // The hash of the full key section + "." + name.
 std::uint32_t schluesselHash(std::string_view abschnitt, std::string_view name) {
     return StueckHash().fuegeAn(abschnitt).fuegeAn(".").fuegeAn(name).ergebnis();
 }
-
-// Numbers (of sections or of keys) by the hash of their name, in one open
-// table that a load fills without an allocation per line; the caller tells
-// which number bears the name it looks for.
-class Nummernverzeichnis {
-public:
-    // Empties the table, sized for `erwartet` numbers; the memory of a far
-    // larger table goes back.
-    void leere(std::size_t erwartet) {
-        std::size_t groesse = 16;
-        while (groesse / 4 * 3 <= erwartet) groesse *= 2;
-        if (plaetze.capacity() > 4 * groesse) std::vector<Platz>().swap(plaetze);
-        plaetze.assign(groesse, Platz{0, keine});
-        belegt = 0;
-    }
-
-    // Makes room for one more number, so that entering it allocates nothing.
-    void machePlatz() {
-        if (belegt + 1 > plaetze.size() / 4 * 3) wachse();
-    }
-
-    // The number that `traegtName` accepts among those of the hash, or
-    // `neu`, entered under the hash, when there is none.
-    template <class TraegtName>
-    std::pair<Nummer, bool> findeOderTrageEin(std::uint32_t hash, Nummer neu, TraegtName traegtName) {
-        machePlatz();
-        std::size_t const maske = plaetze.size() - 1;
-        for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
-            Platz& platz = plaetze[stelle];
-            if (platz.nummer == keine) {
-                platz = Platz{hash, neu};
-                ++belegt;
-                return {neu, true};
-            }
-            if (platz.hash == hash && traegtName(platz.nummer)) return {platz.nummer, false};
-        }
-    }
-
-    // Starts fetching the place where the search for the hash begins.
-    void vormerken(std::uint32_t hash) const { __builtin_prefetch(plaetze.data() + (hash & (plaetze.size() - 1))); }
-
-    template <class TraegtName>
-    Nummer finde(std::uint32_t hash, TraegtName traegtName) const {
-        std::size_t const maske = plaetze.size() - 1;
-        for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
-            Platz const& platz = plaetze[stelle];
-            if (platz.nummer == keine) return keine;
-            if (platz.hash == hash && traegtName(platz.nummer)) return platz.nummer;
-        }
-    }
-
-private:
-    struct Platz {
-        std::uint32_t hash;
-        Nummer nummer;
-    };
-
-    void wachse() {
-        std::vector<Platz> alt = std::move(plaetze);
-        plaetze.assign(alt.size() * 2, Platz{0, keine});
-        std::size_t const maske = plaetze.size() - 1;
-        for (Platz const& platz : alt) {
-            if (platz.nummer == keine) continue;
-            std::size_t stelle = platz.hash & maske;
-            while (plaetze[stelle].nummer != keine) stelle = (stelle + 1) & maske;
-            plaetze[stelle] = platz;
-        }
-    }
-
-    std::vector<Platz> plaetze;
-    std::size_t belegt = 0;
-};
 
 // Gives the memory of a vector back when it holds far more than is needed.
 template <class Element>
@@ -599,7 +406,7 @@ VobaString PropertiesService::load(VobaString const& dateiName) {
     if (!isErlaubterDateiName(dateiName)) return VobaString();
     std::optional<std::string> inhalt;
     try {
-        inhalt = liesRegulaereDatei(pathOf(dateiName));
+        inhalt = liesRegulaereDatei(pathOf(dateiName), groessterText);
     } catch (std::bad_alloc const&) {
         return VobaString();
     }
