@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include <malloc.h>
 
@@ -66,7 +67,7 @@ TEST(PropertiesServiceSpeicher, TablesFollowTheLinesNotTheBytesOfEqualsSignsAndB
     Fall const faelle[] = {
         {"one key of equals signs", "[S]\nk=" + std::string(10'000'000, '=')},
         {"one section name of brackets", "[S" + std::string(5'000'000, '[') + std::string(5'000'000, ']') + "]\nk=1\n"},
-        {"one line of both", std::string(10'000'000, '[') + std::string(10'000'000, '=')},
+        {"one line of both", std::string(8'000'000, '[') + std::string(8'000'000, '=')},
     };
     for (auto const& fall : faelle) {
         PropertiesService service;
@@ -91,5 +92,86 @@ TEST(PropertiesServiceSpeicher, ASmallFileLoadedAfterALargeOneHoldsLittle) {
         ladeUndMiss(service, home, gross);
         ladeUndMiss(service, home, "[S]\nk=v\n");
         EXPECT_LT(gehalten.load() - vorher, 64 << 10) << gross.substr(0, 16);
+    }
+}
+
+namespace {
+
+// The n-th name of letters and digits, as short as the names before allow.
+std::string kurzerName(std::size_t nummer) {
+    static constexpr std::string_view zeichen = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name;
+    do {
+        name += zeichen[nummer % zeichen.size()];
+        nummer /= zeichen.size();
+    } while (nummer-- != 0);
+    return name;
+}
+
+// A file of exactly the longest length, of lines that `zeilen` appends in
+// turn, with the numbers of the lines so far; line ends fill what is left.
+template <class Zeilen>
+std::string dateiDerGroesstenLaenge(Zeilen zeilen) {
+    std::size_t const laenge = PropertiesService::groessteDateiLaenge;
+    std::string inhalt;
+    inhalt.reserve(laenge + 4096);
+    for (std::size_t nummer = 0; inhalt.size() < laenge; ++nummer) zeilen(inhalt, nummer);
+    inhalt.resize(laenge - 64);
+    inhalt.resize(laenge, '\n');
+    return inhalt;
+}
+
+}  // namespace
+
+TEST(PropertiesServiceSpeicher, LoadingAndSavingAFileOfTheLongestLengthTakeWellUnderOneGibibyteWhateverItsLines) {
+    struct Fall {
+        char const* name;
+        std::string inhalt;
+    };
+    // 200 one-byte names, for many keys of few bytes in each section.
+    std::string einBytig;
+    for (int zeichen = 33; einBytig.size() < 200; ++zeichen) {
+        if (zeichen != '=' && zeichen != ';' && zeichen != '#') einBytig += static_cast<char>(zeichen);
+    }
+    Fall const faelle[] = {
+        {"empty names", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t) { inhalt += "=\n"; })},
+        {"lone carriage returns", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t) { inhalt += '\r'; })},
+        {"brackets and equals signs", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t) { inhalt += "[=\r"; })},
+        {"empty sections", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t) { inhalt += "[]\r"; })},
+        {"short keys", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t nummer) {
+             inhalt += kurzerName(nummer) + "=\r";
+         })},
+        {"short sections", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t nummer) {
+             inhalt += "[" + kurzerName(nummer) + "]\r";
+         })},
+        {"short sections of one empty name", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t nummer) {
+             inhalt += "[" + kurzerName(nummer) + "]\r=\r";
+         })},
+        {"short sections of one-byte names", dateiDerGroesstenLaenge([&](std::string& inhalt, std::size_t nummer) {
+             inhalt += "[" + kurzerName(nummer) + "]\r";
+             for (char const name : einBytig) (inhalt += name) += "=\r";
+         })},
+        // Each line counts for a header and a key line.
+        {"one-byte names, values of a bracket", dateiDerGroesstenLaenge([&](std::string& inhalt, std::size_t nummer) {
+             inhalt += "[" + kurzerName(nummer) + "]\r";
+             for (char const name : einBytig) (inhalt += name) += "=[\r";
+         })},
+        // Just over 2^22 keys, and lines of empty names that count as key lines.
+        {"one-byte names and empty ones", dateiDerGroesstenLaenge([&](std::string& inhalt, std::size_t nummer) {
+             inhalt += "[" + kurzerName(nummer) + "]\r";
+             for (char const name : einBytig) (inhalt += name) += "=\r";
+             if (nummer > 21'000) inhalt += std::string(100, '=') + std::string(100, '\r');
+         })},
+    };
+    voba::test::TempHome const home;
+    for (auto const& fall : faelle) {
+        PropertiesService service;
+        Messung const laden = ladeUndMiss(service, home, fall.inhalt);
+        long long const vorher = gehalten.load();
+        hoechstens = vorher;
+        EXPECT_TRUE(service.save("vk.ini")) << fall.name;
+        long long const speichern = hoechstens.load() - vorher;
+        EXPECT_LT(laden.spitze, 512LL << 20) << fall.name;
+        EXPECT_LT(laden.spitze + speichern, 512LL << 20) << fall.name;
     }
 }

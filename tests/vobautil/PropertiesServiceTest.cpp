@@ -352,14 +352,90 @@ TEST(PropertiesService, AFileTooLargeToLoadIsRefusedWithoutAllocatingIt) {
     EXPECT_FALSE(service.isLoaded("vk.ini"));
 }
 
+namespace {
+
+constexpr off_t grenze = static_cast<off_t>(PropertiesService::groessteDateiLaenge);
+constexpr std::string_view kopf = "[A]\nHEAD=1\n";
+constexpr std::string_view schwanz = "\nEND=tail\n";
+
+// A sparse file of that length with the head at its start and the tail at
+// its end: zeros between them, and no disk for them.
+void machDuenneDateiMitEnden(std::filesystem::path const& pfad, off_t laenge) {
+    int const datei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(datei, 0);
+    EXPECT_EQ(::pwrite(datei, kopf.data(), kopf.size(), 0), static_cast<ssize_t>(kopf.size()));
+    off_t const stelle = laenge - static_cast<off_t>(schwanz.size());
+    EXPECT_EQ(::pwrite(datei, schwanz.data(), schwanz.size(), stelle), static_cast<ssize_t>(schwanz.size()));
+    ::close(datei);
+}
+
+// The file's length and its last bytes.
+std::pair<off_t, std::string> laengeUndEnde(std::filesystem::path const& pfad) {
+    std::pair<off_t, std::string> ergebnis{-1, std::string(schwanz.size(), '\0')};
+    int const datei = ::open(pfad.c_str(), O_RDONLY);
+    if (datei < 0) return ergebnis;
+    struct stat status {};
+    if (::fstat(datei, &status) == 0) {
+        ergebnis.first = status.st_size;
+        off_t const stelle = std::max<off_t>(0, status.st_size - static_cast<off_t>(schwanz.size()));
+        ergebnis.second.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::pread(datei, ergebnis.second.data(), ergebnis.second.size(), stelle))));
+    }
+    ::close(datei);
+    return ergebnis;
+}
+
+}  // namespace
+
+TEST(PropertiesService, AFileOfTheLongestLengthLoadsWhole) {
+    voba::test::TempHome const home;
+    machDuenneDateiMitEnden(home.path() / "vk.ini", grenze);
+    PropertiesService service;
+    VobaString const handle = service.load("vk.ini");
+    ASSERT_EQ(handle, "vk.ini");
+    EXPECT_EQ(service.get(handle, "A.HEAD"), "1");
+    EXPECT_EQ(service.get(handle, "A.END"), "tail");
+}
+
+TEST(PropertiesService, ALongerFileIsRefusedAndLeftAsItIs) {
+    // Beyond the limit, up to lengths whose bytes Linux returns in more than one read.
+    for (off_t const laenge : {grenze + 1, grenze + (off_t{1} << 20), off_t{2147482990} + off_t{schwanz.size()},
+                               off_t{0x7FFFFFFF}}) {
+        voba::test::TempHome const home;
+        std::filesystem::path const pfad = home.path() / "vk.ini";
+        machDuenneDateiMitEnden(pfad, laenge);
+        auto const vorher = laengeUndEnde(pfad);
+        ASSERT_EQ(vorher, std::make_pair(laenge, std::string(schwanz)));
+        PropertiesService service;
+        EXPECT_EQ(service.load("vk.ini"), "") << laenge;
+        EXPECT_FALSE(service.isLoaded("vk.ini")) << laenge;
+        EXPECT_FALSE(service.set("vk.ini", "A.X", "1")) << laenge;
+        EXPECT_FALSE(service.save("vk.ini")) << laenge;
+        EXPECT_EQ(laengeUndEnde(pfad), vorher) << laenge;
+    }
+}
+
+TEST(PropertiesService, ASetThatWouldGrowTheFilePastTheLimitIsRefused) {
+    voba::test::TempHome const home;
+    // Room for the key and value of one set, "A.X" and "1234567".
+    machDuenneDateiMitEnden(home.path() / "vk.ini", grenze - 10);
+    PropertiesService service;
+    VobaString const handle = service.load("vk.ini");
+    ASSERT_EQ(handle, "vk.ini");
+    EXPECT_TRUE(service.set(handle, "A.X", "1234567"));
+    EXPECT_FALSE(service.set(handle, "A.Y", ""));
+    EXPECT_FALSE(service.set(handle, "A.X", "1"));
+    EXPECT_EQ(service.get(handle, "A.X"), "1234567");
+    EXPECT_EQ(service.get(handle, "A.Y", "none"), "none");
+}
+
 TEST(PropertiesService, ALoadThatRunsOutOfMemoryFailsLikeAnUnreadableFile) {
     if (mitAdressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator does not answer a limit of the address space";
     voba::test::TempHome const home;
     // Within the length a load takes, but more than the limit leaves.
-    machDuenneDatei(home.path() / "vk.ini", off_t{1} << 30);
+    machDuenneDatei(home.path() / "vk.ini", grenze);
     EXPECT_TRUE(imKindprozess([] {
         rlimit grenze{};
-        grenze.rlim_cur = grenze.rlim_max = belegterAdressraum() + (std::uint64_t{256} << 20);
+        grenze.rlim_cur = grenze.rlim_max = belegterAdressraum() + (std::uint64_t{8} << 20);
         if (::setrlimit(RLIMIT_AS, &grenze) != 0) return false;
         PropertiesService service;
         return service.load("vk.ini").empty() && !service.isLoaded("vk.ini");

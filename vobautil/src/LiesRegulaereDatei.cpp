@@ -38,18 +38,20 @@ std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad,
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t gelesen = 0;
     while (true) {
-        std::size_t const gewollt = bytes.size() - gelesen;
-        ssize_t const anzahl = ::read(datei.deskriptor, bytes.data() + gelesen, gewollt);
+        if (gelesen == bytes.size()) {
+            // The file grows while it is read.
+            if (gelesen > groessteLaenge) return std::nullopt;
+            bytes.resize(std::min(bytes.size() * 2, groessteLaenge + 1));
+        }
+        ssize_t const anzahl = ::read(datei.deskriptor, bytes.data() + gelesen, bytes.size() - gelesen);
         if (anzahl < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
+        // Only a read of nothing is the end: one read may return less than
+        // asked, and less than the file holds.
+        if (anzahl == 0) break;
         gelesen += static_cast<std::size_t>(anzahl);
-        // A short read of a regular file is its end.
-        if (static_cast<std::size_t>(anzahl) < gewollt) break;
-        // The file grows while it is read.
-        if (gelesen > groessteLaenge) return std::nullopt;
-        bytes.resize(std::min(bytes.size() * 2, groessteLaenge + 1));
     }
     bytes.resize(gelesen);
     return bytes;

@@ -11,10 +11,11 @@ namespace vobautil::detail {
 
 // The bytes of a regular file of at most `groessteLaenge` bytes, read with
 // one open (which never waits, so a named pipe in the file's place is
-// refused at once), one status and, for a file that does not grow
-// meanwhile, one read; nothing for anything else, for a longer file (before
-// anything is allocated for it) or on a read error. Throws std::bad_alloc
-// when the bytes do not fit into memory.
+// refused at once), one status and reads until one returns nothing;
+// nothing for anything else, for a longer file (before anything is
+// allocated for it, or once it has grown past the length while it was
+// read) or on a read error. Throws std::bad_alloc when the bytes do not fit
+// into memory.
 std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad, std::size_t groessteLaenge);
 
 }  // namespace vobautil::detail

@@ -34,10 +34,9 @@ constexpr std::string_view leerraum = " \t";
 // The UTF-8 byte-order mark that some editors put before a file's first line.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// A loaded file's text holds at most 2^31 - 1 bytes, as readBinaryFromFile
-// reads, so that its pieces and the numbers of its sections and keys fit
-// 32 bits.
-constexpr std::size_t groessterText = 0x7FFFFFFF;
+// The pieces of a loaded file's text and the numbers of its sections and
+// keys fit 32 bits.
+static_assert(PropertiesService::groessteDateiLaenge < keine);
 
 // What one line of a properties file says; name and value are parts of the line.
 struct Zeile {
@@ -128,10 +127,13 @@ void leereVektor(std::vector<Element>& vektor, std::size_t erwartet) {
     }
 }
 
-// Makes room for one more element, growing by doubling.
+// Makes room for one more element, growing by doubling, but not past
+// `hoechstens` elements while that leaves room.
 template <class Element>
-void machePlatz(std::vector<Element>& vektor) {
-    if (vektor.size() == vektor.capacity()) vektor.reserve(std::max<std::size_t>(2 * vektor.capacity(), 16));
+void machePlatz(std::vector<Element>& vektor, std::size_t hoechstens = SIZE_MAX) {
+    if (vektor.size() < vektor.capacity()) return;
+    std::size_t const doppelt = std::max<std::size_t>(2 * vektor.capacity(), 16);
+    vektor.reserve(std::max(std::min(doppelt, hoechstens), vektor.size() + 1));
 }
 
 // The lines of a text, each without its line end: a line ends at a line
@@ -266,7 +268,9 @@ struct PropertiesService::Datei {
         text.swap(inhalt);
         std::string_view zeilen(text);
         if (zeilen.substr(0, byteOrderMark.size()) == byteOrderMark) zeilen.remove_prefix(byteOrderMark.size());
-        auto const [koepfe, schluesselZeilen] = zaehleZeilenArten(zeilen);
+        auto const zeilenArten = zaehleZeilenArten(zeilen);
+        std::size_t const koepfe = zeilenArten.first;
+        std::size_t const schluesselZeilen = zeilenArten.second;
         leereVektor(abschnitte, koepfe + 1);
         leereVektor(eintraege, schluesselZeilen);
         abschnittNummern.leere(koepfe + 1);
@@ -282,10 +286,13 @@ struct PropertiesService::Datei {
         std::size_t anzahl = 0;
         std::size_t eingetragen = 0;
         Nummer aktuell = 0;
+        // The counts bound the sections and keys, and so their arrays' growth.
         auto const trageEin = [&](Gelesen const& zeile) {
             if (zeile.zeile.art == Zeile::Abschnitt) {
+                machePlatz(abschnitte, koepfe + 1);
                 aktuell = abschnitt(zeile.zeile.name, zeile.hash);
             } else {
+                machePlatz(eintraege, schluesselZeilen);
                 setze(aktuell, zeile.zeile.name, zeile.zeile.wert, zeile.hash);
             }
         };
@@ -364,30 +371,50 @@ struct PropertiesService::Datei {
 
     // The keys of the empty section come first, without a header. A first
     // name that begins like a byte-order mark comes after a blank line, so
-    // that it is not read as one.
+    // that it is not read as one. The text is measured before it is written,
+    // so that it takes no more memory than its bytes.
     VobaString inhalt() const {
+        Laenge laenge;
+        schreibe(laenge);
         std::string result;
+        result.reserve(laenge.bytes);
+        schreibe(result);
+        return VobaString(std::move(result));
+    }
+
+private:
+    // Counts what is written to it.
+    struct Laenge {
+        std::size_t bytes = 0;
+        Laenge& operator+=(std::string_view teil) {
+            bytes += teil.size();
+            return *this;
+        }
+        bool empty() const { return bytes == 0; }
+    };
+
+    template <class Ziel>
+    void schreibe(Ziel& ziel) const {
         Abschnitt const& leer = abschnitte.front();
         if (leer.erster != keine && sicht(eintraege[leer.erster].name).substr(0, byteOrderMark.size()) == byteOrderMark) {
-            result += zeilenEnde;
+            ziel += zeilenEnde;
         }
         for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
             Abschnitt const& abschnitt = abschnitte[nummer];
             if (nummer != 0) {
-                if (!result.empty()) result += zeilenEnde;
-                result += "[";
-                result += sicht(abschnitt.name);
-                result += "]";
-                result += zeilenEnde;
+                if (!ziel.empty()) ziel += zeilenEnde;
+                ziel += "[";
+                ziel += sicht(abschnitt.name);
+                ziel += "]";
+                ziel += zeilenEnde;
             }
             fuerJedenEintrag(abschnitt, [&](Eintrag const& eintrag) {
-                result += sicht(eintrag.name);
-                result += "=";
-                result += sicht(eintrag.wert);
-                result += zeilenEnde;
+                ziel += sicht(eintrag.name);
+                ziel += "=";
+                ziel += sicht(eintrag.wert);
+                ziel += zeilenEnde;
             });
         }
-        return VobaString(std::move(result));
     }
 };
 
@@ -406,7 +433,7 @@ VobaString PropertiesService::load(VobaString const& dateiName) {
     if (!isErlaubterDateiName(dateiName)) return VobaString();
     std::optional<std::string> inhalt;
     try {
-        inhalt = liesRegulaereDatei(pathOf(dateiName), groessterText);
+        inhalt = liesRegulaereDatei(pathOf(dateiName), groessteDateiLaenge);
     } catch (std::bad_alloc const&) {
         return VobaString();
     }
@@ -459,10 +486,12 @@ bool PropertiesService::set(VobaString const& handle, VobaString const& key, Vob
     if (datei == dateien.end()) return false;
     Datei& geladen = *datei->second;
     std::size_t const laenge = geladen.text.size() + key.size() + value.size();
-    if (laenge > groessterText) return false;
+    if (laenge > groessteDateiLaenge) return false;
     // What a set may allocate is allocated before anything changes.
     try {
-        if (geladen.text.capacity() < laenge) geladen.text.reserve(std::max(laenge, 2 * geladen.text.capacity()));
+        if (geladen.text.capacity() < laenge) {
+            geladen.text.reserve(std::min(std::max(laenge, 2 * geladen.text.capacity()), groessteDateiLaenge));
+        }
         machePlatz(geladen.abschnitte);
         machePlatz(geladen.eintraege);
         geladen.abschnittNummern.machePlatz();
