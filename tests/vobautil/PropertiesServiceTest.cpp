@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,99 @@ TEST(PropertiesService, FindsEveryKeyThatItLists) {
     auto const gelesen = wieder.getAll(wieder.load("vk.ini"));
     EXPECT_EQ(gelesen, service.getAll(handle));
     EXPECT_EQ(gelesen.at("A.B.c"), "4");
+}
+
+namespace {
+
+// A properties file as a list of its sections in order, each with the keys
+// whose first line lies in it, in order, with their last values.
+class DateiModell {
+public:
+    DateiModell() : abschnitte{{"", {}}} {}
+
+    void setze(std::string const& abschnitt, std::string const& name, std::string const& wert) {
+        std::string const key = abschnitt + "." + name;
+        if (auto const stelle = orte.find(key); stelle != orte.end()) {
+            abschnitte[stelle->second.first].second[stelle->second.second].second = wert;
+            return;
+        }
+        std::size_t const nummer = this->abschnitt(abschnitt);
+        orte[key] = {nummer, abschnitte[nummer].second.size()};
+        abschnitte[nummer].second.emplace_back(name, wert);
+    }
+
+    std::size_t abschnitt(std::string const& name) {
+        for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
+            if (abschnitte[nummer].first == name) return nummer;
+        }
+        abschnitte.push_back({name, {}});
+        return abschnitte.size() - 1;
+    }
+
+    std::map<VobaString, VobaString> schluessel() const {
+        std::map<VobaString, VobaString> alle;
+        for (auto const& [abschnitt, eintraege] : abschnitte) {
+            for (auto const& [name, wert] : eintraege) alle[abschnitt + "." + name] = wert;
+        }
+        return alle;
+    }
+
+    std::string gespeichert() const {
+        std::string text;
+        for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
+            if (nummer != 0) text += (text.empty() ? "[" : "\r\n[") + abschnitte[nummer].first + "]\r\n";
+            for (auto const& [name, wert] : abschnitte[nummer].second) text += name + "=" + wert + "\r\n";
+        }
+        return text;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> abschnitte;
+    std::map<std::string, std::pair<std::size_t, std::size_t>> orte;
+};
+
+}  // namespace
+
+TEST(PropertiesService, SectionsAndNamesWithDotsGiveEachKeyOnceInItsFirstPlaceWithItsLastValue) {
+    // Names that make the same keys in several ways.
+    std::vector<std::string> const abschnitte{"a", "a.b", "a.b.c", "b", "a.b.c.d", "a.bc"};
+    std::vector<std::string> const namen{"c", "b.c", "x", "b.c.x", "c.x", "d", "c.d", "b.c.d", "bc.d", "c.c"};
+    voba::test::TempHome const home;
+    for (unsigned saat = 1; saat <= 20; ++saat) {
+        std::mt19937 zufall(saat);
+        auto const eines = [&](std::vector<std::string> const& auswahl) { return auswahl[zufall() % auswahl.size()]; };
+        DateiModell modell;
+        std::string inhalt;
+        std::string abschnitt;
+        for (int zeile = 0; zeile < 300; ++zeile) {
+            if (zufall() % 4 == 0) {
+                abschnitt = eines(abschnitte);
+                modell.abschnitt(abschnitt);
+                inhalt += "[" + abschnitt + "]\n";
+            } else {
+                std::string const name = eines(namen);
+                std::string const wert = std::to_string(zeile);
+                modell.setze(abschnitt, name, wert);
+                inhalt += name + "=" + wert + "\n";
+            }
+        }
+        home.schreibe("vk.ini", inhalt);
+        PropertiesService service;
+        VobaString const handle = service.load("vk.ini");
+        ASSERT_EQ(handle, "vk.ini");
+        EXPECT_EQ(service.getAll(handle), modell.schluessel()) << saat;
+        for (int satz = 0; satz < 30; ++satz) {
+            std::string const key = eines(abschnitte) + "." + eines(namen);
+            std::string const wert = "s" + std::to_string(satz);
+            ASSERT_TRUE(service.set(handle, key, wert)) << key;
+            // A new key goes to the section before its first dot.
+            std::size_t const punkt = key.find('.');
+            modell.setze(key.substr(0, punkt), key.substr(punkt + 1), wert);
+        }
+        EXPECT_EQ(service.getAll(handle), modell.schluessel()) << saat;
+        ASSERT_TRUE(service.save(handle));
+        EXPECT_EQ(home.lese("vk.ini"), modell.gespeichert()) << saat;
+    }
 }
 
 TEST(PropertiesService, RefusesWhatWouldNotReadBackAsWritten) {
@@ -594,4 +688,49 @@ TEST(PropertiesService, TheKeysOfALongSectionNameLoadWithinASmallFactorOfThoseOf
     double const lang = ladezeit(home, "[" + std::string(1 << 20, 'S') + "]\n" + schluessel);
     // Reading the section's name again for each key costs a factor of thousands.
     EXPECT_LT(lang, 10 * kurz + 0.005) << lang << " s against " << kurz << " s";
+}
+
+TEST(PropertiesService, KeysGivenAgainUnderALongSectionNameLoadWithinASmallFactorOfThoseOfAShortOne) {
+    constexpr int anzahl = 20000;
+    struct Fall {
+        char const* name;
+        std::string (*datei)(std::string const& abschnitt);
+    };
+    Fall const faelle[] = {
+        {"one key again and again in its section",
+         [](std::string const& abschnitt) {
+             std::string inhalt = "[" + abschnitt + "]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += "K=1\n";
+             return inhalt;
+         }},
+        {"one key again and again in a section of a longer name",
+         [](std::string const& abschnitt) {
+             std::string inhalt = "[S]\n" + abschnitt + ".K=1\n[S." + abschnitt + "]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += "K=1\n";
+             return inhalt;
+         }},
+        {"each key once more in a section of a longer name",
+         [](std::string const& abschnitt) {
+             std::string inhalt = "[" + abschnitt + "]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += "K." + std::to_string(zeile) + "=1\n";
+             inhalt += "[" + abschnitt + ".K]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += std::to_string(zeile) + "=2\n";
+             return inhalt;
+         }},
+        {"each key once more in a section of a shorter name",
+         [](std::string const& abschnitt) {
+             std::string inhalt = "[" + abschnitt + ".K]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += std::to_string(zeile) + "=1\n";
+             inhalt += "[" + abschnitt + "]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += "K." + std::to_string(zeile) + "=2\n";
+             return inhalt;
+         }},
+    };
+    voba::test::TempHome const home;
+    for (auto const& fall : faelle) {
+        double const kurz = ladezeit(home, fall.datei("T"));
+        double const lang = ladezeit(home, fall.datei(std::string(1 << 20, 'T')));
+        // Comparing the long name again for each line costs a factor of hundreds.
+        EXPECT_LT(lang, 10 * kurz + 0.005) << fall.name << ": " << lang << " s against " << kurz << " s";
+    }
 }

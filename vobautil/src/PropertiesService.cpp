@@ -21,6 +21,7 @@
 #include <vector>
 
 using voba::VobaString;
+using vobautil::detail::geheimerHash;
 using vobautil::detail::keine;
 using vobautil::detail::liesRegulaereDatei;
 using vobautil::detail::Nummer;
@@ -182,6 +183,14 @@ std::pair<std::size_t, std::size_t> zaehleZeilenArten(std::string_view text) {
     return {std::min(klammern, zeilen), std::min(gleichheitszeichen, zeilen)};
 }
 
+// Whether a + "." + b and c + "." + d, of the same length, are the same key
+// where a is longer than c and begins with c and a dot: the rest of a is
+// the start of d, and the rest of d is a dot and b.
+bool gleicherRest(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+    std::size_t const mitte = a.size() - c.size() - 1;
+    return a.substr(c.size() + 1) == d.substr(0, mitte) && d[mitte] == '.' && d.substr(mitte + 1) == b;
+}
+
 // Whether a + "." + b and c + "." + d are the same key.
 bool gleicherSchluessel(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
     if (a.size() + b.size() != c.size() + d.size()) return false;
@@ -190,10 +199,14 @@ bool gleicherSchluessel(std::string_view a, std::string_view b, std::string_view
         std::swap(a, c);
         std::swap(b, d);
     }
-    // a is c, a dot and the start of d; the rest of d is a dot and b.
-    std::size_t const mitte = a.size() - c.size() - 1;
-    return a.substr(0, c.size()) == c && a[c.size()] == '.' && a.substr(c.size() + 1) == d.substr(0, mitte) &&
-           d[mitte] == '.' && d.substr(mitte + 1) == b;
+    return a.substr(0, c.size()) == c && a[c.size()] == '.' && gleicherRest(a, b, c, d);
+}
+
+// Whether `ende` is the end of a + "." + b, which is not shorter.
+bool istEndeVon(std::string_view ende, std::string_view a, std::string_view b) {
+    if (ende.size() <= b.size()) return b.substr(b.size() - ende.size()) == ende;
+    std::size_t const vonA = ende.size() - b.size() - 1;
+    return ende.substr(vonA + 1) == b && ende[vonA] == '.' && a.substr(a.size() - vonA) == ende.substr(0, vonA);
 }
 
 VobaString alsText(std::string_view text) { return VobaString(text.data(), text.size()); }
@@ -222,6 +235,8 @@ struct PropertiesService::Datei {
         Stueck wert;
         Nummer abschnitt;
         Nummer naechster;
+        // The last other section in which a line was found to give this key.
+        Nummer bestaetigt;
     };
 
     std::string text;
@@ -229,6 +244,10 @@ struct PropertiesService::Datei {
     std::vector<Eintrag> eintraege;
     Nummernverzeichnis abschnittNummern;
     Nummernverzeichnis schluesselNummern;
+    // Pairs of sections, the shorter's number in the upper half, where the
+    // longer's name was found to begin with the shorter's and a dot.
+    std::vector<std::uint64_t> verwandte;
+    Nummernverzeichnis verwandtenNummern;
 
     std::string_view sicht(Stueck stueck) const { return std::string_view(text).substr(stueck.anfang, stueck.laenge); }
 
@@ -250,6 +269,49 @@ struct PropertiesService::Datei {
     bool istSchluesselVon(Nummer nummer, std::string_view abschnitt, std::string_view name) const {
         Eintrag const& eintrag = eintraege[nummer];
         return gleicherSchluessel(sicht(abschnitte[eintrag.abschnitt].name), sicht(eintrag.name), abschnitt, name);
+    }
+
+    // Whether a line of that section and name gives the entry's key. A line
+    // of the entry's section compares its name; one of another section
+    // compares the two keys once for the entry and that section, the names
+    // of the two sections once a load, and otherwise no more than its name.
+    bool istSchluesselVon(Nummer nummer, Nummer abschnitt, std::string_view name) {
+        Eintrag& eintrag = eintraege[nummer];
+        if (eintrag.abschnitt == abschnitt) return sicht(eintrag.name) == name;
+        std::string_view const eigener = sicht(abschnitte[eintrag.abschnitt].name);
+        std::string_view const eintragName = sicht(eintrag.name);
+        std::string_view const anderer = sicht(abschnitte[abschnitt].name);
+        if (eigener.size() + eintragName.size() != anderer.size() + name.size()) return false;
+        if (eintrag.bestaetigt == abschnitt) return istEndeVon(name, eigener, eintragName);
+        // Two sections of names of one length differ.
+        if (eigener.size() == anderer.size()) return false;
+        bool const gleich = eigener.size() < anderer.size()
+                                ? gleicherRest(anderer, name, eigener, eintragName) && beginntMit(abschnitt, eintrag.abschnitt)
+                                : gleicherRest(eigener, eintragName, anderer, name) && beginntMit(eintrag.abschnitt, abschnitt);
+        if (gleich) eintrag.bestaetigt = abschnitt;
+        return gleich;
+    }
+
+    // Whether the name of section `lang`, the longer, begins with that of
+    // section `kurz` and a dot. A pair found so is kept when there is memory
+    // for it.
+    bool beginntMit(Nummer lang, Nummer kurz) {
+        std::uint64_t const paar = std::uint64_t{kurz} << 32 | lang;
+        auto const hash = static_cast<std::uint32_t>(geheimerHash(reinterpret_cast<unsigned char const*>(&paar), sizeof paar));
+        auto const istPaar = [&](Nummer kandidat) { return verwandte[kandidat] == paar; };
+        if (verwandtenNummern.finde(hash, istPaar) != keine) return true;
+        std::string_view const langerName = sicht(abschnitte[lang].name);
+        std::string_view const kurzerName = sicht(abschnitte[kurz].name);
+        if (langerName.substr(0, kurzerName.size()) != kurzerName || langerName[kurzerName.size()] != '.') return false;
+        try {
+            machePlatz(verwandte);
+            verwandtenNummern.machePlatz();
+        } catch (std::bad_alloc const&) {
+            return true;
+        }
+        verwandtenNummern.findeOderTrageEin(hash, static_cast<Nummer>(verwandte.size()), istPaar);
+        verwandte.push_back(paar);
+        return true;
     }
 
     std::string vollerSchluessel(Eintrag const& eintrag) const {
@@ -275,6 +337,8 @@ struct PropertiesService::Datei {
         leereVektor(eintraege, schluesselZeilen);
         abschnittNummern.leere(koepfe + 1);
         schluesselNummern.leere(schluesselZeilen);
+        leereVektor(verwandte, 0);
+        verwandtenNummern.leere(0);
         abschnitt(std::string_view());
 
         struct Gelesen {
@@ -345,14 +409,13 @@ struct PropertiesService::Datei {
     }
 
     void setze(Nummer nummer, std::string_view name, std::string_view wert, std::uint32_t hash) {
-        std::string_view const abschnittName = sicht(abschnitte[nummer].name);
         auto const [stelle, neu] = schluesselNummern.findeOderTrageEin(
-            hash, static_cast<Nummer>(eintraege.size()), [&](Nummer kandidat) { return istSchluesselVon(kandidat, abschnittName, name); });
+            hash, static_cast<Nummer>(eintraege.size()), [&](Nummer kandidat) { return istSchluesselVon(kandidat, nummer, name); });
         if (!neu) {
             eintraege[stelle].wert = stueckVon(wert);
             return;
         }
-        eintraege.push_back({stueckVon(name), stueckVon(wert), nummer, keine});
+        eintraege.push_back({stueckVon(name), stueckVon(wert), nummer, keine, keine});
         Abschnitt& ziel = abschnitte[nummer];
         if (ziel.letzter == keine) {
             ziel.erster = stelle;
