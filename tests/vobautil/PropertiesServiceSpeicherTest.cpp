@@ -31,7 +31,9 @@ void* operator new(std::size_t groesse) {
     return speicher;
 }
 
-void operator delete(void* speicher) noexcept {
+// Kept out of line, so that the compiler does not take a free of what the
+// operator new above handed out for a mismatch.
+[[gnu::noinline]] void operator delete(void* speicher) noexcept {
     if (speicher == nullptr) return;
     gehalten -= static_cast<long long>(malloc_usable_size(speicher));
     std::free(speicher);
@@ -108,70 +110,80 @@ std::string kurzerName(std::size_t nummer) {
     return name;
 }
 
-// A file of exactly the longest length, of lines that `zeilen` appends in
-// turn, with the numbers of the lines so far; line ends fill what is left.
-template <class Zeilen>
-std::string dateiDerGroesstenLaenge(Zeilen zeilen) {
+// A file of exactly the longest length, of lines that `zeile` appends in
+// turn, given the number of the line; line ends fill what is left.
+std::string dateiDerGroesstenLaenge(void (*zeile)(std::string& inhalt, std::size_t nummer)) {
     std::size_t const laenge = PropertiesService::groessteDateiLaenge;
     std::string inhalt;
     inhalt.reserve(laenge + 4096);
-    for (std::size_t nummer = 0; inhalt.size() < laenge; ++nummer) zeilen(inhalt, nummer);
+    for (std::size_t nummer = 0; inhalt.size() < laenge; ++nummer) zeile(inhalt, nummer);
     inhalt.resize(laenge - 64);
     inhalt.resize(laenge, '\n');
     return inhalt;
 }
 
+// 200 names of one byte each, for many keys of few bytes in each section.
+std::string const& einBytigeNamen() {
+    static std::string const namen = [] {
+        std::string neu;
+        for (int zeichen = 33; neu.size() < 200; ++zeichen) {
+            if (zeichen != '=' && zeichen != ';' && zeichen != '#') neu += static_cast<char>(zeichen);
+        }
+        return neu;
+    }();
+    return namen;
+}
+
+struct Zeilenform {
+    char const* name;
+    void (*zeile)(std::string& inhalt, std::size_t nummer);
+};
+
+// The shapes of line that cost a load the most for their bytes.
+Zeilenform const zeilenformen[] = {
+    {"EmptyNames", [](std::string& inhalt, std::size_t) { inhalt += "=\n"; }},
+    {"LoneCarriageReturns", [](std::string& inhalt, std::size_t) { inhalt += '\r'; }},
+    {"BracketsAndEqualsSigns", [](std::string& inhalt, std::size_t) { inhalt += "[=\r"; }},
+    {"EmptySections", [](std::string& inhalt, std::size_t) { inhalt += "[]\r"; }},
+    {"ShortKeys", [](std::string& inhalt, std::size_t nummer) { inhalt += kurzerName(nummer) + "=\r"; }},
+    {"ShortSections", [](std::string& inhalt, std::size_t nummer) { inhalt += "[" + kurzerName(nummer) + "]\r"; }},
+    {"ShortSectionsOfOneEmptyName",
+     [](std::string& inhalt, std::size_t nummer) { inhalt += "[" + kurzerName(nummer) + "]\r=\r"; }},
+    {"ShortSectionsOfOneByteNames",
+     [](std::string& inhalt, std::size_t nummer) {
+         inhalt += "[" + kurzerName(nummer) + "]\r";
+         for (char const name : einBytigeNamen()) (inhalt += name) += "=\r";
+     }},
+    // Each line counts for a header and for a key line.
+    {"OneByteNamesWithValuesOfABracket",
+     [](std::string& inhalt, std::size_t nummer) {
+         inhalt += "[" + kurzerName(nummer) + "]\r";
+         for (char const name : einBytigeNamen()) (inhalt += name) += "=[\r";
+     }},
+    // Just over 2^22 keys, then lines of empty names that count as key lines.
+    {"OneByteNamesAndEmptyOnes",
+     [](std::string& inhalt, std::size_t nummer) {
+         inhalt += "[" + kurzerName(nummer) + "]\r";
+         for (char const name : einBytigeNamen()) (inhalt += name) += "=\r";
+         if (nummer > 21'000) inhalt += std::string(100, '=') + std::string(100, '\r');
+     }},
+};
+
+class PropertiesServiceSpeicherDerGroesstenLaenge : public ::testing::TestWithParam<Zeilenform> {};
+
 }  // namespace
 
-TEST(PropertiesServiceSpeicher, LoadingAndSavingAFileOfTheLongestLengthTakeWellUnderOneGibibyteWhateverItsLines) {
-    struct Fall {
-        char const* name;
-        std::string inhalt;
-    };
-    // 200 one-byte names, for many keys of few bytes in each section.
-    std::string einBytig;
-    for (int zeichen = 33; einBytig.size() < 200; ++zeichen) {
-        if (zeichen != '=' && zeichen != ';' && zeichen != '#') einBytig += static_cast<char>(zeichen);
-    }
-    Fall const faelle[] = {
-        {"empty names", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t) { inhalt += "=\n"; })},
-        {"lone carriage returns", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t) { inhalt += '\r'; })},
-        {"brackets and equals signs", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t) { inhalt += "[=\r"; })},
-        {"empty sections", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t) { inhalt += "[]\r"; })},
-        {"short keys", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t nummer) {
-             inhalt += kurzerName(nummer) + "=\r";
-         })},
-        {"short sections", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t nummer) {
-             inhalt += "[" + kurzerName(nummer) + "]\r";
-         })},
-        {"short sections of one empty name", dateiDerGroesstenLaenge([](std::string& inhalt, std::size_t nummer) {
-             inhalt += "[" + kurzerName(nummer) + "]\r=\r";
-         })},
-        {"short sections of one-byte names", dateiDerGroesstenLaenge([&](std::string& inhalt, std::size_t nummer) {
-             inhalt += "[" + kurzerName(nummer) + "]\r";
-             for (char const name : einBytig) (inhalt += name) += "=\r";
-         })},
-        // Each line counts for a header and a key line.
-        {"one-byte names, values of a bracket", dateiDerGroesstenLaenge([&](std::string& inhalt, std::size_t nummer) {
-             inhalt += "[" + kurzerName(nummer) + "]\r";
-             for (char const name : einBytig) (inhalt += name) += "=[\r";
-         })},
-        // Just over 2^22 keys, and lines of empty names that count as key lines.
-        {"one-byte names and empty ones", dateiDerGroesstenLaenge([&](std::string& inhalt, std::size_t nummer) {
-             inhalt += "[" + kurzerName(nummer) + "]\r";
-             for (char const name : einBytig) (inhalt += name) += "=\r";
-             if (nummer > 21'000) inhalt += std::string(100, '=') + std::string(100, '\r');
-         })},
-    };
+TEST_P(PropertiesServiceSpeicherDerGroesstenLaenge, LoadingAndSavingTakeWellUnderOneGibibyte) {
     voba::test::TempHome const home;
-    for (auto const& fall : faelle) {
-        PropertiesService service;
-        Messung const laden = ladeUndMiss(service, home, fall.inhalt);
-        long long const vorher = gehalten.load();
-        hoechstens = vorher;
-        EXPECT_TRUE(service.save("vk.ini")) << fall.name;
-        long long const speichern = hoechstens.load() - vorher;
-        EXPECT_LT(laden.spitze, 512LL << 20) << fall.name;
-        EXPECT_LT(laden.spitze + speichern, 512LL << 20) << fall.name;
-    }
+    PropertiesService service;
+    Messung const laden = ladeUndMiss(service, home, dateiDerGroesstenLaenge(GetParam().zeile));
+    long long const vorher = gehalten.load();
+    hoechstens = vorher;
+    EXPECT_TRUE(service.save("vk.ini"));
+    long long const speichern = hoechstens.load() - vorher;
+    EXPECT_LT(laden.spitze, 512LL << 20);
+    EXPECT_LT(laden.danach + speichern, 512LL << 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(Zeilenformen, PropertiesServiceSpeicherDerGroesstenLaenge, ::testing::ValuesIn(zeilenformen),
+                         [](::testing::TestParamInfo<Zeilenform> const& form) { return std::string(form.param.name); });
