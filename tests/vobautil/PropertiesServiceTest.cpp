@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,99 @@ TEST(PropertiesService, FindsEveryKeyThatItLists) {
     auto const gelesen = wieder.getAll(wieder.load("vk.ini"));
     EXPECT_EQ(gelesen, service.getAll(handle));
     EXPECT_EQ(gelesen.at("A.B.c"), "4");
+}
+
+namespace {
+
+// A properties file as a list of its sections in order, each with the keys
+// whose first line lies in it, in order, with their last values.
+class DateiModell {
+public:
+    DateiModell() : abschnitte{{"", {}}} {}
+
+    void setze(std::string const& abschnitt, std::string const& name, std::string const& wert) {
+        std::string const key = abschnitt + "." + name;
+        if (auto const stelle = orte.find(key); stelle != orte.end()) {
+            abschnitte[stelle->second.first].second[stelle->second.second].second = wert;
+            return;
+        }
+        std::size_t const nummer = this->abschnitt(abschnitt);
+        orte[key] = {nummer, abschnitte[nummer].second.size()};
+        abschnitte[nummer].second.emplace_back(name, wert);
+    }
+
+    std::size_t abschnitt(std::string const& name) {
+        for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
+            if (abschnitte[nummer].first == name) return nummer;
+        }
+        abschnitte.push_back({name, {}});
+        return abschnitte.size() - 1;
+    }
+
+    std::map<VobaString, VobaString> schluessel() const {
+        std::map<VobaString, VobaString> alle;
+        for (auto const& [abschnitt, eintraege] : abschnitte) {
+            for (auto const& [name, wert] : eintraege) alle[abschnitt + "." + name] = wert;
+        }
+        return alle;
+    }
+
+    std::string gespeichert() const {
+        std::string text;
+        for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
+            if (nummer != 0) text += (text.empty() ? "[" : "\r\n[") + abschnitte[nummer].first + "]\r\n";
+            for (auto const& [name, wert] : abschnitte[nummer].second) text += name + "=" + wert + "\r\n";
+        }
+        return text;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> abschnitte;
+    std::map<std::string, std::pair<std::size_t, std::size_t>> orte;
+};
+
+}  // namespace
+
+TEST(PropertiesService, SectionsAndNamesWithDotsGiveEachKeyOnceInItsFirstPlaceWithItsLastValue) {
+    // Names that make the same keys in several ways.
+    std::vector<std::string> const abschnitte{"a", "a.b", "a.b.c", "b", "a.b.c.d", "a.bc"};
+    std::vector<std::string> const namen{"c", "b.c", "x", "b.c.x", "c.x", "d", "c.d", "b.c.d", "bc.d", "c.c"};
+    voba::test::TempHome const home;
+    for (unsigned saat = 1; saat <= 20; ++saat) {
+        std::mt19937 zufall(saat);
+        auto const eines = [&](std::vector<std::string> const& auswahl) { return auswahl[zufall() % auswahl.size()]; };
+        DateiModell modell;
+        std::string inhalt;
+        std::string abschnitt;
+        for (int zeile = 0; zeile < 300; ++zeile) {
+            if (zufall() % 4 == 0) {
+                abschnitt = eines(abschnitte);
+                modell.abschnitt(abschnitt);
+                inhalt += "[" + abschnitt + "]\n";
+            } else {
+                std::string const name = eines(namen);
+                std::string const wert = std::to_string(zeile);
+                modell.setze(abschnitt, name, wert);
+                inhalt += name + "=" + wert + "\n";
+            }
+        }
+        home.schreibe("vk.ini", inhalt);
+        PropertiesService service;
+        VobaString const handle = service.load("vk.ini");
+        ASSERT_EQ(handle, "vk.ini");
+        EXPECT_EQ(service.getAll(handle), modell.schluessel()) << saat;
+        for (int satz = 0; satz < 30; ++satz) {
+            std::string const key = eines(abschnitte) + "." + eines(namen);
+            std::string const wert = "s" + std::to_string(satz);
+            ASSERT_TRUE(service.set(handle, key, wert)) << key;
+            // A new key goes to the section before its first dot.
+            std::size_t const punkt = key.find('.');
+            modell.setze(key.substr(0, punkt), key.substr(punkt + 1), wert);
+        }
+        EXPECT_EQ(service.getAll(handle), modell.schluessel()) << saat;
+        ASSERT_TRUE(service.save(handle));
+        EXPECT_EQ(home.lese("vk.ini"), modell.gespeichert()) << saat;
+    }
 }
 
 TEST(PropertiesService, RefusesWhatWouldNotReadBackAsWritten) {
@@ -352,14 +446,90 @@ TEST(PropertiesService, AFileTooLargeToLoadIsRefusedWithoutAllocatingIt) {
     EXPECT_FALSE(service.isLoaded("vk.ini"));
 }
 
+namespace {
+
+constexpr off_t grenze = static_cast<off_t>(PropertiesService::groessteDateiLaenge);
+constexpr std::string_view kopf = "[A]\nHEAD=1\n";
+constexpr std::string_view schwanz = "\nEND=tail\n";
+
+// A sparse file of that length with the head at its start and the tail at
+// its end: zeros between them, and no disk for them.
+void machDuenneDateiMitEnden(std::filesystem::path const& pfad, off_t laenge) {
+    int const datei = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(datei, 0);
+    EXPECT_EQ(::pwrite(datei, kopf.data(), kopf.size(), 0), static_cast<ssize_t>(kopf.size()));
+    off_t const stelle = laenge - static_cast<off_t>(schwanz.size());
+    EXPECT_EQ(::pwrite(datei, schwanz.data(), schwanz.size(), stelle), static_cast<ssize_t>(schwanz.size()));
+    ::close(datei);
+}
+
+// The file's length and its last bytes.
+std::pair<off_t, std::string> laengeUndEnde(std::filesystem::path const& pfad) {
+    std::pair<off_t, std::string> ergebnis{-1, std::string(schwanz.size(), '\0')};
+    int const datei = ::open(pfad.c_str(), O_RDONLY);
+    if (datei < 0) return ergebnis;
+    struct stat status {};
+    if (::fstat(datei, &status) == 0) {
+        ergebnis.first = status.st_size;
+        off_t const stelle = std::max<off_t>(0, status.st_size - static_cast<off_t>(schwanz.size()));
+        ergebnis.second.resize(static_cast<std::size_t>(std::max<ssize_t>(0, ::pread(datei, ergebnis.second.data(), ergebnis.second.size(), stelle))));
+    }
+    ::close(datei);
+    return ergebnis;
+}
+
+}  // namespace
+
+TEST(PropertiesService, AFileOfTheLongestLengthLoadsWhole) {
+    voba::test::TempHome const home;
+    machDuenneDateiMitEnden(home.path() / "vk.ini", grenze);
+    PropertiesService service;
+    VobaString const handle = service.load("vk.ini");
+    ASSERT_EQ(handle, "vk.ini");
+    EXPECT_EQ(service.get(handle, "A.HEAD"), "1");
+    EXPECT_EQ(service.get(handle, "A.END"), "tail");
+}
+
+TEST(PropertiesService, ALongerFileIsRefusedAndLeftAsItIs) {
+    // Beyond the limit, up to lengths whose bytes Linux returns in more than one read.
+    for (off_t const laenge : {grenze + 1, grenze + (off_t{1} << 20), off_t{2147482990} + off_t{schwanz.size()},
+                               off_t{0x7FFFFFFF}}) {
+        voba::test::TempHome const home;
+        std::filesystem::path const pfad = home.path() / "vk.ini";
+        machDuenneDateiMitEnden(pfad, laenge);
+        auto const vorher = laengeUndEnde(pfad);
+        ASSERT_EQ(vorher, std::make_pair(laenge, std::string(schwanz)));
+        PropertiesService service;
+        EXPECT_EQ(service.load("vk.ini"), "") << laenge;
+        EXPECT_FALSE(service.isLoaded("vk.ini")) << laenge;
+        EXPECT_FALSE(service.set("vk.ini", "A.X", "1")) << laenge;
+        EXPECT_FALSE(service.save("vk.ini")) << laenge;
+        EXPECT_EQ(laengeUndEnde(pfad), vorher) << laenge;
+    }
+}
+
+TEST(PropertiesService, ASetThatWouldGrowTheFilePastTheLimitIsRefused) {
+    voba::test::TempHome const home;
+    // Room for the key and value of one set, "A.X" and "1234567".
+    machDuenneDateiMitEnden(home.path() / "vk.ini", grenze - 10);
+    PropertiesService service;
+    VobaString const handle = service.load("vk.ini");
+    ASSERT_EQ(handle, "vk.ini");
+    EXPECT_TRUE(service.set(handle, "A.X", "1234567"));
+    EXPECT_FALSE(service.set(handle, "A.Y", ""));
+    EXPECT_FALSE(service.set(handle, "A.X", "1"));
+    EXPECT_EQ(service.get(handle, "A.X"), "1234567");
+    EXPECT_EQ(service.get(handle, "A.Y", "none"), "none");
+}
+
 TEST(PropertiesService, ALoadThatRunsOutOfMemoryFailsLikeAnUnreadableFile) {
     if (mitAdressSanitizer()) GTEST_SKIP() << "the sanitizer's allocator does not answer a limit of the address space";
     voba::test::TempHome const home;
     // Within the length a load takes, but more than the limit leaves.
-    machDuenneDatei(home.path() / "vk.ini", off_t{1} << 30);
+    machDuenneDatei(home.path() / "vk.ini", grenze);
     EXPECT_TRUE(imKindprozess([] {
         rlimit grenze{};
-        grenze.rlim_cur = grenze.rlim_max = belegterAdressraum() + (std::uint64_t{256} << 20);
+        grenze.rlim_cur = grenze.rlim_max = belegterAdressraum() + (std::uint64_t{8} << 20);
         if (::setrlimit(RLIMIT_AS, &grenze) != 0) return false;
         PropertiesService service;
         return service.load("vk.ini").empty() && !service.isLoaded("vk.ini");
@@ -518,4 +688,49 @@ TEST(PropertiesService, TheKeysOfALongSectionNameLoadWithinASmallFactorOfThoseOf
     double const lang = ladezeit(home, "[" + std::string(1 << 20, 'S') + "]\n" + schluessel);
     // Reading the section's name again for each key costs a factor of thousands.
     EXPECT_LT(lang, 10 * kurz + 0.005) << lang << " s against " << kurz << " s";
+}
+
+TEST(PropertiesService, KeysGivenAgainUnderALongSectionNameLoadWithinASmallFactorOfThoseOfAShortOne) {
+    constexpr int anzahl = 20000;
+    struct Fall {
+        char const* name;
+        std::string (*datei)(std::string const& abschnitt);
+    };
+    Fall const faelle[] = {
+        {"one key again and again in its section",
+         [](std::string const& abschnitt) {
+             std::string inhalt = "[" + abschnitt + "]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += "K=1\n";
+             return inhalt;
+         }},
+        {"one key again and again in a section of a longer name",
+         [](std::string const& abschnitt) {
+             std::string inhalt = "[S]\n" + abschnitt + ".K=1\n[S." + abschnitt + "]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += "K=1\n";
+             return inhalt;
+         }},
+        {"each key once more in a section of a longer name",
+         [](std::string const& abschnitt) {
+             std::string inhalt = "[" + abschnitt + "]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += "K." + std::to_string(zeile) + "=1\n";
+             inhalt += "[" + abschnitt + ".K]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += std::to_string(zeile) + "=2\n";
+             return inhalt;
+         }},
+        {"each key once more in a section of a shorter name",
+         [](std::string const& abschnitt) {
+             std::string inhalt = "[" + abschnitt + ".K]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += std::to_string(zeile) + "=1\n";
+             inhalt += "[" + abschnitt + "]\n";
+             for (int zeile = 0; zeile < anzahl; ++zeile) inhalt += "K." + std::to_string(zeile) + "=2\n";
+             return inhalt;
+         }},
+    };
+    voba::test::TempHome const home;
+    for (auto const& fall : faelle) {
+        double const kurz = ladezeit(home, fall.datei("T"));
+        double const lang = ladezeit(home, fall.datei(std::string(1 << 20, 'T')));
+        // Comparing the long name again for each line costs a factor of hundreds.
+        EXPECT_LT(lang, 10 * kurz + 0.005) << fall.name << ": " << lang << " s against " << kurz << " s";
+    }
 }

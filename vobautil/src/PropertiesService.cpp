@@ -4,9 +4,12 @@
 #include "vobautil/StringUtil.h"
 #include "vobautil/SystemProperties.h"
 
+#include "LiesRegulaereDatei.h"
+#include "Nummernverzeichnis.h"
+#include "StueckHash.h"
+
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -17,12 +20,13 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 using voba::VobaString;
+using vobautil::detail::geheimerHash;
+using vobautil::detail::keine;
+using vobautil::detail::liesRegulaereDatei;
+using vobautil::detail::Nummer;
+using vobautil::detail::Nummernverzeichnis;
+using vobautil::detail::StueckHash;
 
 namespace {
 
@@ -31,59 +35,9 @@ constexpr std::string_view leerraum = " \t";
 // The UTF-8 byte-order mark that some editors put before a file's first line.
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-// A loaded file's text holds at most 2^31 - 1 bytes, as readBinaryFromFile
-// reads, so that its pieces and the numbers of its sections and keys fit
-// 32 bits.
-constexpr std::size_t groessterText = 0x7FFFFFFF;
-using Nummer = std::uint32_t;
-constexpr Nummer keine = UINT32_MAX;
-
-// Closes the descriptor however the read ends.
-class OffeneDatei {
-public:
-    explicit OffeneDatei(int deskriptor) : deskriptor(deskriptor) {}
-    OffeneDatei(OffeneDatei const&) = delete;
-    OffeneDatei& operator=(OffeneDatei const&) = delete;
-    ~OffeneDatei() {
-        if (deskriptor >= 0) ::close(deskriptor);
-    }
-
-    int const deskriptor;
-};
-
-// The bytes of a regular file of at most groessterText bytes, read with one
-// open (which never waits, so a named pipe in the file's place is refused at
-// once), one status and, for a file that does not grow meanwhile, one read;
-// nothing for anything else, for a longer file (before anything is allocated
-// for it) or on a read error. Throws std::bad_alloc when the bytes do not fit
-// into memory.
-std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad) {
-    OffeneDatei const datei(::open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (datei.deskriptor < 0) return std::nullopt;
-    struct stat status {};
-    if (::fstat(datei.deskriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
-        static_cast<std::uint64_t>(status.st_size) > groessterText) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t gelesen = 0;
-    while (true) {
-        std::size_t const gewollt = bytes.size() - gelesen;
-        ssize_t const anzahl = ::read(datei.deskriptor, bytes.data() + gelesen, gewollt);
-        if (anzahl < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        gelesen += static_cast<std::size_t>(anzahl);
-        // A short read of a regular file is its end.
-        if (static_cast<std::size_t>(anzahl) < gewollt) break;
-        // The file grows while it is read.
-        if (gelesen > groessterText) return std::nullopt;
-        bytes.resize(std::min(bytes.size() * 2, groessterText + 1));
-    }
-    bytes.resize(gelesen);
-    return bytes;
-}
+// The pieces of a loaded file's text and the numbers of its sections and
+// keys fit 32 bits.
+static_assert(PropertiesService::groessteDateiLaenge < keine);
 
 // What one line of a properties file says; name and value are parts of the line.
 struct Zeile {
@@ -157,159 +111,12 @@ std::filesystem::path pathOf(VobaString const& dateiName) {
     return std::filesystem::path(getSystemPropertyVobaHome()) / std::string(dateiName);
 }
 
-// SipHash-2-4 (libsodium's short-input hash) under a key drawn once per
-// process: which names share a place in a table cannot be chosen by someone
-// who writes a file, so a load takes the same time whatever names the file
-// holds.
-std::uint64_t geheimerHash(unsigned char const* bytes, std::size_t laenge) {
-    static auto const schluessel = [] {
-        std::array<unsigned char, crypto_shorthash_KEYBYTES> neu{};
-        if (sodium_init() >= 0) crypto_shorthash_keygen(neu.data());
-        return neu;
-    }();
-    unsigned char hash[crypto_shorthash_BYTES];
-    crypto_shorthash(hash, bytes, laenge, schluessel.data());
-    std::uint64_t ergebnis;
-    std::memcpy(&ergebnis, hash, sizeof ergebnis);
-    return ergebnis;
-}
-
-// The keyed hash of a text fed in pieces, the same for every split of the
-// text: its blocks of 256 bytes, counted from the text's start, are hashed
-// in turn, each together with the hash of the blocks before it. A hash fed
-// a section's name goes on with each of its keys.
-class StueckHash {
-public:
-    StueckHash() { std::memset(puffer.data(), 0, vorsatz); }
-
-    StueckHash(StueckHash const& anderer) : belegt(anderer.belegt) {
-        std::memcpy(puffer.data(), anderer.puffer.data(), vorsatz + belegt);
-    }
-
-    StueckHash& operator=(StueckHash const& anderer) {
-        belegt = anderer.belegt;
-        std::memcpy(puffer.data(), anderer.puffer.data(), vorsatz + belegt);
-        return *this;
-    }
-
-    StueckHash& fuegeAn(std::string_view text) {
-        while (!text.empty()) {
-            if (belegt == blockGroesse) schliesseBlock();
-            std::size_t const teil = std::min(text.size(), blockGroesse - belegt);
-            std::memcpy(puffer.data() + vorsatz + belegt, text.data(), teil);
-            belegt += teil;
-            text.remove_prefix(teil);
-        }
-        return *this;
-    }
-
-    std::uint32_t ergebnis() const { return blockHash(belegt); }
-
-    // The hash of what was fed and then the text, which is not kept.
-    std::uint32_t ergebnisMit(std::string_view text) {
-        if (text.size() > blockGroesse - belegt) return StueckHash(*this).fuegeAn(text).ergebnis();
-        if (!text.empty()) std::memcpy(puffer.data() + vorsatz + belegt, text.data(), text.size());
-        return blockHash(belegt + text.size());
-    }
-
-private:
-    static constexpr std::size_t vorsatz = sizeof(std::uint64_t);
-    static constexpr std::size_t blockGroesse = 256;
-
-    // The hash of the blocks before and the first `laenge` bytes of the current one.
-    std::uint32_t blockHash(std::size_t laenge) const {
-        return static_cast<std::uint32_t>(geheimerHash(puffer.data(), vorsatz + laenge));
-    }
-
-    void schliesseBlock() {
-        std::uint64_t const vorher = geheimerHash(puffer.data(), puffer.size());
-        std::memcpy(puffer.data(), &vorher, sizeof vorher);
-        belegt = 0;
-    }
-
-    // The hash of the blocks before, then the bytes of the current block.
-    std::array<unsigned char, vorsatz + blockGroesse> puffer;
-    std::size_t belegt = 0;
-};
-
 std::uint32_t hashOf(std::string_view text) { return StueckHash().fuegeAn(text).ergebnis(); }
 
 // The hash of the full key section + "." + name.
 std::uint32_t schluesselHash(std::string_view abschnitt, std::string_view name) {
     return StueckHash().fuegeAn(abschnitt).fuegeAn(".").fuegeAn(name).ergebnis();
 }
-
-// Numbers (of sections or of keys) by the hash of their name, in one open
-// table that a load fills without an allocation per line; the caller tells
-// which number bears the name it looks for.
-class Nummernverzeichnis {
-public:
-    // Empties the table, sized for `erwartet` numbers; the memory of a far
-    // larger table goes back.
-    void leere(std::size_t erwartet) {
-        std::size_t groesse = 16;
-        while (groesse / 4 * 3 <= erwartet) groesse *= 2;
-        if (plaetze.capacity() > 4 * groesse) std::vector<Platz>().swap(plaetze);
-        plaetze.assign(groesse, Platz{0, keine});
-        belegt = 0;
-    }
-
-    // Makes room for one more number, so that entering it allocates nothing.
-    void machePlatz() {
-        if (belegt + 1 > plaetze.size() / 4 * 3) wachse();
-    }
-
-    // The number that `traegtName` accepts among those of the hash, or
-    // `neu`, entered under the hash, when there is none.
-    template <class TraegtName>
-    std::pair<Nummer, bool> findeOderTrageEin(std::uint32_t hash, Nummer neu, TraegtName traegtName) {
-        machePlatz();
-        std::size_t const maske = plaetze.size() - 1;
-        for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
-            Platz& platz = plaetze[stelle];
-            if (platz.nummer == keine) {
-                platz = Platz{hash, neu};
-                ++belegt;
-                return {neu, true};
-            }
-            if (platz.hash == hash && traegtName(platz.nummer)) return {platz.nummer, false};
-        }
-    }
-
-    // Starts fetching the place where the search for the hash begins.
-    void vormerken(std::uint32_t hash) const { __builtin_prefetch(plaetze.data() + (hash & (plaetze.size() - 1))); }
-
-    template <class TraegtName>
-    Nummer finde(std::uint32_t hash, TraegtName traegtName) const {
-        std::size_t const maske = plaetze.size() - 1;
-        for (std::size_t stelle = hash & maske;; stelle = (stelle + 1) & maske) {
-            Platz const& platz = plaetze[stelle];
-            if (platz.nummer == keine) return keine;
-            if (platz.hash == hash && traegtName(platz.nummer)) return platz.nummer;
-        }
-    }
-
-private:
-    struct Platz {
-        std::uint32_t hash;
-        Nummer nummer;
-    };
-
-    void wachse() {
-        std::vector<Platz> alt = std::move(plaetze);
-        plaetze.assign(alt.size() * 2, Platz{0, keine});
-        std::size_t const maske = plaetze.size() - 1;
-        for (Platz const& platz : alt) {
-            if (platz.nummer == keine) continue;
-            std::size_t stelle = platz.hash & maske;
-            while (plaetze[stelle].nummer != keine) stelle = (stelle + 1) & maske;
-            plaetze[stelle] = platz;
-        }
-    }
-
-    std::vector<Platz> plaetze;
-    std::size_t belegt = 0;
-};
 
 // Gives the memory of a vector back when it holds far more than is needed.
 template <class Element>
@@ -321,10 +128,13 @@ void leereVektor(std::vector<Element>& vektor, std::size_t erwartet) {
     }
 }
 
-// Makes room for one more element, growing by doubling.
+// Makes room for one more element, growing by doubling, but not past
+// `hoechstens` elements while that leaves room.
 template <class Element>
-void machePlatz(std::vector<Element>& vektor) {
-    if (vektor.size() == vektor.capacity()) vektor.reserve(std::max<std::size_t>(2 * vektor.capacity(), 16));
+void machePlatz(std::vector<Element>& vektor, std::size_t hoechstens = SIZE_MAX) {
+    if (vektor.size() < vektor.capacity()) return;
+    std::size_t const doppelt = std::max<std::size_t>(2 * vektor.capacity(), 16);
+    vektor.reserve(std::max(std::min(doppelt, hoechstens), vektor.size() + 1));
 }
 
 // The lines of a text, each without its line end: a line ends at a line
@@ -373,6 +183,14 @@ std::pair<std::size_t, std::size_t> zaehleZeilenArten(std::string_view text) {
     return {std::min(klammern, zeilen), std::min(gleichheitszeichen, zeilen)};
 }
 
+// Whether a + "." + b and c + "." + d, of the same length, are the same key
+// where a is longer than c and begins with c and a dot: the rest of a is
+// the start of d, and the rest of d is a dot and b.
+bool gleicherRest(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
+    std::size_t const mitte = a.size() - c.size() - 1;
+    return a.substr(c.size() + 1) == d.substr(0, mitte) && d[mitte] == '.' && d.substr(mitte + 1) == b;
+}
+
 // Whether a + "." + b and c + "." + d are the same key.
 bool gleicherSchluessel(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
     if (a.size() + b.size() != c.size() + d.size()) return false;
@@ -381,10 +199,14 @@ bool gleicherSchluessel(std::string_view a, std::string_view b, std::string_view
         std::swap(a, c);
         std::swap(b, d);
     }
-    // a is c, a dot and the start of d; the rest of d is a dot and b.
-    std::size_t const mitte = a.size() - c.size() - 1;
-    return a.substr(0, c.size()) == c && a[c.size()] == '.' && a.substr(c.size() + 1) == d.substr(0, mitte) &&
-           d[mitte] == '.' && d.substr(mitte + 1) == b;
+    return a.substr(0, c.size()) == c && a[c.size()] == '.' && gleicherRest(a, b, c, d);
+}
+
+// Whether `ende` is the end of a + "." + b, which is not shorter.
+bool istEndeVon(std::string_view ende, std::string_view a, std::string_view b) {
+    if (ende.size() <= b.size()) return b.substr(b.size() - ende.size()) == ende;
+    std::size_t const vonA = ende.size() - b.size() - 1;
+    return ende.substr(vonA + 1) == b && ende[vonA] == '.' && a.substr(a.size() - vonA) == ende.substr(0, vonA);
 }
 
 VobaString alsText(std::string_view text) { return VobaString(text.data(), text.size()); }
@@ -413,6 +235,8 @@ struct PropertiesService::Datei {
         Stueck wert;
         Nummer abschnitt;
         Nummer naechster;
+        // The last other section in which a line was found to give this key.
+        Nummer bestaetigt;
     };
 
     std::string text;
@@ -420,6 +244,10 @@ struct PropertiesService::Datei {
     std::vector<Eintrag> eintraege;
     Nummernverzeichnis abschnittNummern;
     Nummernverzeichnis schluesselNummern;
+    // Pairs of sections, the shorter's number in the upper half, where the
+    // longer's name was found to begin with the shorter's and a dot.
+    std::vector<std::uint64_t> verwandte;
+    Nummernverzeichnis verwandtenNummern;
 
     std::string_view sicht(Stueck stueck) const { return std::string_view(text).substr(stueck.anfang, stueck.laenge); }
 
@@ -443,6 +271,49 @@ struct PropertiesService::Datei {
         return gleicherSchluessel(sicht(abschnitte[eintrag.abschnitt].name), sicht(eintrag.name), abschnitt, name);
     }
 
+    // Whether a line of that section and name gives the entry's key. A line
+    // of the entry's section compares its name; one of another section
+    // compares the two keys once for the entry and that section, the names
+    // of the two sections once a load, and otherwise no more than its name.
+    bool istSchluesselVon(Nummer nummer, Nummer abschnitt, std::string_view name) {
+        Eintrag& eintrag = eintraege[nummer];
+        if (eintrag.abschnitt == abschnitt) return sicht(eintrag.name) == name;
+        std::string_view const eigener = sicht(abschnitte[eintrag.abschnitt].name);
+        std::string_view const eintragName = sicht(eintrag.name);
+        std::string_view const anderer = sicht(abschnitte[abschnitt].name);
+        if (eigener.size() + eintragName.size() != anderer.size() + name.size()) return false;
+        if (eintrag.bestaetigt == abschnitt) return istEndeVon(name, eigener, eintragName);
+        // Two sections of names of one length differ.
+        if (eigener.size() == anderer.size()) return false;
+        bool const gleich = eigener.size() < anderer.size()
+                                ? gleicherRest(anderer, name, eigener, eintragName) && beginntMit(abschnitt, eintrag.abschnitt)
+                                : gleicherRest(eigener, eintragName, anderer, name) && beginntMit(eintrag.abschnitt, abschnitt);
+        if (gleich) eintrag.bestaetigt = abschnitt;
+        return gleich;
+    }
+
+    // Whether the name of section `lang`, the longer, begins with that of
+    // section `kurz` and a dot. A pair found so is kept when there is memory
+    // for it.
+    bool beginntMit(Nummer lang, Nummer kurz) {
+        std::uint64_t const paar = std::uint64_t{kurz} << 32 | lang;
+        auto const hash = static_cast<std::uint32_t>(geheimerHash(reinterpret_cast<unsigned char const*>(&paar), sizeof paar));
+        auto const istPaar = [&](Nummer kandidat) { return verwandte[kandidat] == paar; };
+        if (verwandtenNummern.finde(hash, istPaar) != keine) return true;
+        std::string_view const langerName = sicht(abschnitte[lang].name);
+        std::string_view const kurzerName = sicht(abschnitte[kurz].name);
+        if (langerName.substr(0, kurzerName.size()) != kurzerName || langerName[kurzerName.size()] != '.') return false;
+        try {
+            machePlatz(verwandte);
+            verwandtenNummern.machePlatz();
+        } catch (std::bad_alloc const&) {
+            return true;
+        }
+        verwandtenNummern.findeOderTrageEin(hash, static_cast<Nummer>(verwandte.size()), istPaar);
+        verwandte.push_back(paar);
+        return true;
+    }
+
     std::string vollerSchluessel(Eintrag const& eintrag) const {
         std::string key(sicht(abschnitte[eintrag.abschnitt].name));
         key += '.';
@@ -459,11 +330,15 @@ struct PropertiesService::Datei {
         text.swap(inhalt);
         std::string_view zeilen(text);
         if (zeilen.substr(0, byteOrderMark.size()) == byteOrderMark) zeilen.remove_prefix(byteOrderMark.size());
-        auto const [koepfe, schluesselZeilen] = zaehleZeilenArten(zeilen);
+        auto const zeilenArten = zaehleZeilenArten(zeilen);
+        std::size_t const koepfe = zeilenArten.first;
+        std::size_t const schluesselZeilen = zeilenArten.second;
         leereVektor(abschnitte, koepfe + 1);
         leereVektor(eintraege, schluesselZeilen);
         abschnittNummern.leere(koepfe + 1);
         schluesselNummern.leere(schluesselZeilen);
+        leereVektor(verwandte, 0);
+        verwandtenNummern.leere(0);
         abschnitt(std::string_view());
 
         struct Gelesen {
@@ -475,10 +350,13 @@ struct PropertiesService::Datei {
         std::size_t anzahl = 0;
         std::size_t eingetragen = 0;
         Nummer aktuell = 0;
+        // The counts bound the sections and keys, and so their arrays' growth.
         auto const trageEin = [&](Gelesen const& zeile) {
             if (zeile.zeile.art == Zeile::Abschnitt) {
+                machePlatz(abschnitte, koepfe + 1);
                 aktuell = abschnitt(zeile.zeile.name, zeile.hash);
             } else {
+                machePlatz(eintraege, schluesselZeilen);
                 setze(aktuell, zeile.zeile.name, zeile.zeile.wert, zeile.hash);
             }
         };
@@ -531,14 +409,13 @@ struct PropertiesService::Datei {
     }
 
     void setze(Nummer nummer, std::string_view name, std::string_view wert, std::uint32_t hash) {
-        std::string_view const abschnittName = sicht(abschnitte[nummer].name);
         auto const [stelle, neu] = schluesselNummern.findeOderTrageEin(
-            hash, static_cast<Nummer>(eintraege.size()), [&](Nummer kandidat) { return istSchluesselVon(kandidat, abschnittName, name); });
+            hash, static_cast<Nummer>(eintraege.size()), [&](Nummer kandidat) { return istSchluesselVon(kandidat, nummer, name); });
         if (!neu) {
             eintraege[stelle].wert = stueckVon(wert);
             return;
         }
-        eintraege.push_back({stueckVon(name), stueckVon(wert), nummer, keine});
+        eintraege.push_back({stueckVon(name), stueckVon(wert), nummer, keine, keine});
         Abschnitt& ziel = abschnitte[nummer];
         if (ziel.letzter == keine) {
             ziel.erster = stelle;
@@ -557,30 +434,50 @@ struct PropertiesService::Datei {
 
     // The keys of the empty section come first, without a header. A first
     // name that begins like a byte-order mark comes after a blank line, so
-    // that it is not read as one.
+    // that it is not read as one. The text is measured before it is written,
+    // so that it takes no more memory than its bytes.
     VobaString inhalt() const {
+        Laenge laenge;
+        schreibe(laenge);
         std::string result;
+        result.reserve(laenge.bytes);
+        schreibe(result);
+        return VobaString(std::move(result));
+    }
+
+private:
+    // Counts what is written to it.
+    struct Laenge {
+        std::size_t bytes = 0;
+        Laenge& operator+=(std::string_view teil) {
+            bytes += teil.size();
+            return *this;
+        }
+        bool empty() const { return bytes == 0; }
+    };
+
+    template <class Ziel>
+    void schreibe(Ziel& ziel) const {
         Abschnitt const& leer = abschnitte.front();
         if (leer.erster != keine && sicht(eintraege[leer.erster].name).substr(0, byteOrderMark.size()) == byteOrderMark) {
-            result += zeilenEnde;
+            ziel += zeilenEnde;
         }
         for (std::size_t nummer = 0; nummer < abschnitte.size(); ++nummer) {
             Abschnitt const& abschnitt = abschnitte[nummer];
             if (nummer != 0) {
-                if (!result.empty()) result += zeilenEnde;
-                result += "[";
-                result += sicht(abschnitt.name);
-                result += "]";
-                result += zeilenEnde;
+                if (!ziel.empty()) ziel += zeilenEnde;
+                ziel += "[";
+                ziel += sicht(abschnitt.name);
+                ziel += "]";
+                ziel += zeilenEnde;
             }
             fuerJedenEintrag(abschnitt, [&](Eintrag const& eintrag) {
-                result += sicht(eintrag.name);
-                result += "=";
-                result += sicht(eintrag.wert);
-                result += zeilenEnde;
+                ziel += sicht(eintrag.name);
+                ziel += "=";
+                ziel += sicht(eintrag.wert);
+                ziel += zeilenEnde;
             });
         }
-        return VobaString(std::move(result));
     }
 };
 
@@ -599,7 +496,7 @@ VobaString PropertiesService::load(VobaString const& dateiName) {
     if (!isErlaubterDateiName(dateiName)) return VobaString();
     std::optional<std::string> inhalt;
     try {
-        inhalt = liesRegulaereDatei(pathOf(dateiName));
+        inhalt = liesRegulaereDatei(pathOf(dateiName), groessteDateiLaenge);
     } catch (std::bad_alloc const&) {
         return VobaString();
     }
@@ -652,10 +549,12 @@ bool PropertiesService::set(VobaString const& handle, VobaString const& key, Vob
     if (datei == dateien.end()) return false;
     Datei& geladen = *datei->second;
     std::size_t const laenge = geladen.text.size() + key.size() + value.size();
-    if (laenge > groessterText) return false;
+    if (laenge > groessteDateiLaenge) return false;
     // What a set may allocate is allocated before anything changes.
     try {
-        if (geladen.text.capacity() < laenge) geladen.text.reserve(std::max(laenge, 2 * geladen.text.capacity()));
+        if (geladen.text.capacity() < laenge) {
+            geladen.text.reserve(std::min(std::max(laenge, 2 * geladen.text.capacity()), groessteDateiLaenge));
+        }
         machePlatz(geladen.abschnitte);
         machePlatz(geladen.eintraege);
         geladen.abschnittNummern.machePlatz();

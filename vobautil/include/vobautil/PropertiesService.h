@@ -25,12 +25,15 @@ public:
     PropertiesService();
     ~PropertiesService() override;
 
-    // Reads the file anew and returns its handle (the bare file name); empty
-    // when the name is refused, no regular file of that name can be read,
-    // the file is longer than 2^31 - 1 bytes (nothing is allocated for it
-    // then) or does not fit into memory. The memory a load holds follows
-    // the file's bytes and its lines; a much smaller file loaded after a
-    // large one gives the large one's memory back.
+    // Reads the file anew, to its end, and returns its handle (the bare file
+    // name); empty when the name is refused, no regular file of that name
+    // can be read, the file is longer than groessteDateiLaenge (nothing is
+    // allocated for it then, and a file that grows past it while it is read
+    // is refused as well) or does not fit into memory. The memory a load
+    // takes follows the file's bytes and its lines, at most about 30 bytes a
+    // byte of the file (under half a gibibyte at groessteDateiLaenge; a
+    // save takes the bytes that it writes besides); a much smaller file
+    // loaded after a large one gives the large one's memory back.
     virtual voba::VobaString load(voba::VobaString const& dateiName);
     // Whether the handle belongs to a loaded file.
     virtual bool isLoaded(voba::VobaString const& handle) const;
@@ -49,8 +52,8 @@ public:
     // starting with '[' or holding CR or LF, a name with '=' or starting
     // with ';' or '#', a value with CR or LF, and
     // blanks or tabs at either end of a section, a name or a value; false too
-    // once the loaded file and what was set in it would pass 2^31 - 1 bytes
-    // or memory runs out.
+    // once the loaded file and what was set in it would pass
+    // groessteDateiLaenge or memory runs out.
     virtual bool set(voba::VobaString const& handle, voba::VobaString const& key, voba::VobaString const& value);
     // Writes a loaded file back, sections and keys in their order, each line
     // ended by CR LF, without comments, blank lines of its own or a
