@@ -222,6 +222,43 @@ TEST_F(Konfiguration, SettingsOfConcurrentProcessesAreAllKept) {
     EXPECT_STREQ(lese("PRINT", "COPIES", "", 8, 1).second.c_str(), "5");
 }
 
+// Processes that set at the same time take turns at the lock: no single set
+// takes half of its process's run, as one does whose tries meet the lock
+// only while it is held, the process that has just released it taking it
+// again at once.
+TEST_F(Konfiguration, ConcurrentSetsTakeTurnsAtTheLock) {
+    constexpr int prozesse = 4;
+    constexpr int jeProzess = 150;
+    auto const schluessel = [](int prozess, int nummer) {
+        return "K" + std::to_string(prozess) + "_" + std::to_string(nummer);
+    };
+    std::vector<std::function<bool()>> auftraege;
+    for (int prozess = 0; prozess < prozesse; ++prozess) {
+        auftraege.emplace_back([prozess, &schluessel] {
+            auto const anfang = std::chrono::steady_clock::now();
+            auto laengster = std::chrono::steady_clock::duration::zero();
+            for (int nummer = 0; nummer < jeProzess; ++nummer) {
+                std::string const key = schluessel(prozess, nummer);
+                auto const vorher = std::chrono::steady_clock::now();
+                if (SetKonfiguration("PARALLEL", key.c_str(), key.c_str(), 1) != static_cast<int>(key.size())) {
+                    return false;
+                }
+                laengster = std::max(laengster, std::chrono::steady_clock::now() - vorher);
+            }
+            return laengster < (std::chrono::steady_clock::now() - anfang) / 2;
+        });
+    }
+    ASSERT_TRUE(inProzessen(auftraege));
+    int verloren = 0;
+    for (int prozess = 0; prozess < prozesse; ++prozess) {
+        for (int nummer = 0; nummer < jeProzess; ++nummer) {
+            std::string const key = schluessel(prozess, nummer);
+            if (lese("PARALLEL", key.c_str(), "", 16, 1).second.c_str() != key) ++verloren;
+        }
+    }
+    EXPECT_EQ(verloren, 0);
+}
+
 TEST_F(Konfiguration, SetRefusesTextsThatWouldForgeOrLoseSettings) {
     std::string const vorher = home.lese("vk.ini");
     struct Fall {

@@ -23,9 +23,12 @@ public:
     // Whether the open file belongs to the calling user.
     bool gehoertAufrufer() const;
     // Takes the exclusive advisory lock of the file (flock(2)), which closing
-    // releases, trying again after short sleeps while another holds it, for
-    // at most `hoechstens` (0: one try); false when the file is not open,
-    // the lock stays held elsewhere that long, or locking fails.
+    // releases. While another holds it, tries again each time a process
+    // closes the file (seen through inotify; after short pauses where closes
+    // are not seen), for at most `hoechstens` (0: one try); waiters of our
+    // processes take turns, as at a blocking flock(2). The first wait leaves
+    // the process one inotify instance, kept open. False when the file is
+    // not open, the lock stays held elsewhere that long, or locking fails.
     bool sperreExklusiv(std::chrono::milliseconds hoechstens);
     // Whether the path names the open file still (a link is not followed).
     bool traegtNamen(char const* pfad) const;
@@ -41,7 +44,7 @@ public:
     // Reads until `anzahl` bytes or the end of the file; the number read, or
     // -1 when the file is not open or a read fails.
     long long lese(char* puffer, std::size_t anzahl);
-    // Closes the file; it is not open afterwards.
+    // Releases the file's lock and closes the file; it is not open afterwards.
     void schliesse();
 
 private:
