@@ -57,6 +57,11 @@ bool inProzessen(std::vector<std::function<bool()>> const& auftraege) {
     return alle;
 }
 
+// The key of setzeGleichzeitig that the process sets as its number-th.
+std::string parallelerSchluessel(int prozess, int nummer) {
+    return "K" + std::to_string(prozess) + "_" + std::to_string(nummer);
+}
+
 class Konfiguration : public ::testing::Test {
 protected:
     Konfiguration() {
@@ -70,6 +75,18 @@ protected:
         std::string puffer(groesse + 4, '#');
         int const ergebnis = GetKonfiguration(section, key, standard, puffer.data(), groesse, datei);
         return {ergebnis, puffer};
+    }
+
+    // How many keys of setzeGleichzeitig do not read back as set.
+    int verloreneParalleleSchluessel(int prozesse, int jeProzess) const {
+        int verloren = 0;
+        for (int prozess = 0; prozess < prozesse; ++prozess) {
+            for (int nummer = 0; nummer < jeProzess; ++nummer) {
+                std::string const key = parallelerSchluessel(prozess, nummer);
+                if (lese("PARALLEL", key.c_str(), "", 16, 1).second.c_str() != key) ++verloren;
+            }
+        }
+        return verloren;
     }
 
     TempHome const home;
@@ -192,33 +209,37 @@ TEST_F(Konfiguration, AFileTooLargeToLoadReadsAsTheDefaultAndRefusesASet) {
     EXPECT_EQ(std::string(VobaPluginLader::getPluginVerzeichnis()), "/srv/plugins");
 }
 
-TEST_F(Konfiguration, SettingsOfConcurrentProcessesAreAllKept) {
-    constexpr int prozesse = 4;
-    constexpr int jeProzess = 100;
-    auto const schluessel = [](int prozess, int nummer) {
-        return "K" + std::to_string(prozess) + "_" + std::to_string(nummer);
-    };
+namespace {
+
+// Each of `prozesse` processes sets `jeProzess` keys of its own in section
+// PARALLEL, all at the same time. True when every set answered as saved and
+// in each process no set took `hoechsterAnteil` or more of its run.
+bool setzeGleichzeitig(int prozesse, int jeProzess, double hoechsterAnteil) {
     std::vector<std::function<bool()>> auftraege;
     for (int prozess = 0; prozess < prozesse; ++prozess) {
-        auftraege.emplace_back([prozess, &schluessel] {
+        auftraege.emplace_back([prozess, jeProzess, hoechsterAnteil] {
+            auto const anfang = std::chrono::steady_clock::now();
+            auto laengster = std::chrono::steady_clock::duration::zero();
             for (int nummer = 0; nummer < jeProzess; ++nummer) {
-                std::string const key = schluessel(prozess, nummer);
+                std::string const key = parallelerSchluessel(prozess, nummer);
+                auto const vorher = std::chrono::steady_clock::now();
                 if (SetKonfiguration("PARALLEL", key.c_str(), key.c_str(), 1) != static_cast<int>(key.size())) {
                     return false;
                 }
+                laengster = std::max(laengster, std::chrono::steady_clock::now() - vorher);
             }
-            return true;
+            std::chrono::duration<double> const lauf = std::chrono::steady_clock::now() - anfang;
+            return std::chrono::duration<double>(laengster).count() < hoechsterAnteil * lauf.count();
         });
     }
-    ASSERT_TRUE(inProzessen(auftraege));
-    int verloren = 0;
-    for (int prozess = 0; prozess < prozesse; ++prozess) {
-        for (int nummer = 0; nummer < jeProzess; ++nummer) {
-            std::string const key = schluessel(prozess, nummer);
-            if (lese("PARALLEL", key.c_str(), "", 16, 1).second.c_str() != key) ++verloren;
-        }
-    }
-    EXPECT_EQ(verloren, 0);
+    return inProzessen(auftraege);
+}
+
+}  // namespace
+
+TEST_F(Konfiguration, SettingsOfConcurrentProcessesAreAllKept) {
+    ASSERT_TRUE(setzeGleichzeitig(4, 100, 1.0));
+    EXPECT_EQ(verloreneParalleleSchluessel(4, 100), 0);
     EXPECT_STREQ(lese("PRINT", "COPIES", "", 8, 1).second.c_str(), "5");
 }
 
@@ -227,36 +248,8 @@ TEST_F(Konfiguration, SettingsOfConcurrentProcessesAreAllKept) {
 // only while it is held, the process that has just released it taking it
 // again at once.
 TEST_F(Konfiguration, ConcurrentSetsTakeTurnsAtTheLock) {
-    constexpr int prozesse = 4;
-    constexpr int jeProzess = 150;
-    auto const schluessel = [](int prozess, int nummer) {
-        return "K" + std::to_string(prozess) + "_" + std::to_string(nummer);
-    };
-    std::vector<std::function<bool()>> auftraege;
-    for (int prozess = 0; prozess < prozesse; ++prozess) {
-        auftraege.emplace_back([prozess, &schluessel] {
-            auto const anfang = std::chrono::steady_clock::now();
-            auto laengster = std::chrono::steady_clock::duration::zero();
-            for (int nummer = 0; nummer < jeProzess; ++nummer) {
-                std::string const key = schluessel(prozess, nummer);
-                auto const vorher = std::chrono::steady_clock::now();
-                if (SetKonfiguration("PARALLEL", key.c_str(), key.c_str(), 1) != static_cast<int>(key.size())) {
-                    return false;
-                }
-                laengster = std::max(laengster, std::chrono::steady_clock::now() - vorher);
-            }
-            return laengster < (std::chrono::steady_clock::now() - anfang) / 2;
-        });
-    }
-    ASSERT_TRUE(inProzessen(auftraege));
-    int verloren = 0;
-    for (int prozess = 0; prozess < prozesse; ++prozess) {
-        for (int nummer = 0; nummer < jeProzess; ++nummer) {
-            std::string const key = schluessel(prozess, nummer);
-            if (lese("PARALLEL", key.c_str(), "", 16, 1).second.c_str() != key) ++verloren;
-        }
-    }
-    EXPECT_EQ(verloren, 0);
+    ASSERT_TRUE(setzeGleichzeitig(4, 150, 0.5));
+    EXPECT_EQ(verloreneParalleleSchluessel(4, 150), 0);
 }
 
 TEST_F(Konfiguration, SetRefusesTextsThatWouldForgeOrLoseSettings) {
