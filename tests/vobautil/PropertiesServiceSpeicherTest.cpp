@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -138,6 +139,9 @@ struct Zeilenform {
     char const* name;
     void (*zeile)(std::string& inhalt, std::size_t nummer);
 };
+
+// Test reports name a shape by its name, not by its bytes.
+void PrintTo(Zeilenform const& form, std::ostream* strom) { *strom << form.name; }
 
 // The shapes of line that cost a load the most for their bytes.
 Zeilenform const zeilenformen[] = {
