@@ -55,17 +55,14 @@ void legeLeereDateiAn(char const* name) {
 }
 
 // Whether a set may go on to take the lock of a properties file: a missing
-// file (it is created under the lock), or one that a load reads: a regular
-// file, a link to one included, that can be opened for reading and is no
-// longer than a load reads. Anything else is refused before the lock file is
-// made, so that such a refusal touches no file.
+// file (it is created under the lock), or one that a load reads. Anything
+// else is refused before the lock file is made, so that such a refusal
+// touches no file.
 bool istLadbarOderFehlt(char const* name) {
-    VobaString const pfad = concatPath(getSystemPropertyVobaHome(), name);
     struct stat status {};
     // A dangling link is no missing file: nothing is created through it.
-    if (::lstat(pfad.c_str(), &status) != 0) return errno == ENOENT;
-    RegulaereDatei const datei(pfad.c_str(), O_RDONLY);
-    return datei.istOffen() && static_cast<unsigned long long>(datei.laenge()) <= PropertiesService::groessteDateiLaenge;
+    if (::lstat(concatPath(getSystemPropertyVobaHome(), name).c_str(), &status) != 0) return errno == ENOENT;
+    return PropertiesService::isLesbar(name);
 }
 
 // How long a set waits for the lock that another set holds.

@@ -335,6 +335,18 @@ class FrischeInstallation : public ::testing::Test {
 protected:
     std::filesystem::path datei(char const* name) const { return home.path() / name; }
 
+    // Holds the lock file of that name as another process would, through an
+    // open of its own; the descriptor, or -1.
+    int halteSperre(char const* name) const {
+        home.schreibe(name, "");
+        int const halter = ::open(datei(name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (halter >= 0 && ::flock(halter, LOCK_EX) != 0) {
+            ::close(halter);
+            return -1;
+        }
+        return halter;
+    }
+
     TempHome const home;
 };
 
@@ -459,11 +471,8 @@ TEST_F(FrischeInstallation, TheLockFileIsClosedToOthers) {
 
 TEST_F(FrischeInstallation, ASetWaitsABoundedTimeForAHeldLockThenWarnsAndAnswersMinusOne) {
     home.schreibe("vk.ini", "[PRINT]\r\nCOPIES=5\r\n");
-    home.schreibe("vk.ini.lock", "");
-    // Another open of the lock file holds it as another process would.
-    int const halter = ::open(datei("vk.ini.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    int const halter = halteSperre("vk.ini.lock");
     ASSERT_GE(halter, 0);
-    ASSERT_EQ(::flock(halter, LOCK_EX), 0);
     std::string const lockDatei = datei("vk.ini.lock").string();
     // A set that waited for ever would end with the alarm.
     EXPECT_TRUE(inProzessen({[&lockDatei] {
@@ -634,10 +643,8 @@ TEST_F(FrischeInstallation, ASetRemovesTheTemporaryFilesThatSavesLeftBesideTheTa
 
 TEST_F(FrischeInstallation, DefaultsWaitOnceForAFileWhoseLockStaysHeldAndSetTheOtherFile) {
     home.schreibe("vk.ini", "[PRINT]\r\nCOPIES=5\r\n");
-    home.schreibe("vk.ini.lock", "");
-    int const halter = ::open(datei("vk.ini.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    int const halter = halteSperre("vk.ini.lock");
     ASSERT_GE(halter, 0);
-    ASSERT_EQ(::flock(halter, LOCK_EX), 0);
     EXPECT_TRUE(inProzessen({[] {
         ::alarm(60);
         LogCapture const log("vobabasis.vkuti", LogLevel::Warn);

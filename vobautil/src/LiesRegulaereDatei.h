@@ -17,5 +17,8 @@ namespace vobautil::detail {
 // read) or on a read error. Throws std::bad_alloc when the bytes do not fit
 // into memory.
 std::optional<std::string> liesRegulaereDatei(std::filesystem::path const& pfad, std::size_t groessteLaenge);
+// Whether liesRegulaereDatei would take the file for its kind and length,
+// read neither.
+bool istLesbareRegulaereDatei(std::filesystem::path const& pfad, std::size_t groessteLaenge);
 
 }  // namespace vobautil::detail

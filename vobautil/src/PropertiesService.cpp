@@ -518,6 +518,11 @@ VobaString PropertiesService::load(VobaString const& dateiName) {
     return dateiName;
 }
 
+bool PropertiesService::isLesbar(VobaString const& dateiName) {
+    return isErlaubterDateiName(dateiName) &&
+           vobautil::detail::istLesbareRegulaereDatei(pathOf(dateiName), groessteDateiLaenge);
+}
+
 bool PropertiesService::isLoaded(VobaString const& handle) const { return dateien.count(handle) != 0; }
 
 std::map<VobaString, VobaString> PropertiesService::getAll(VobaString const& handle) const {

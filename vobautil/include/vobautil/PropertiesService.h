@@ -63,6 +63,10 @@ public:
 
     // Whether set takes that key with that value in a file that lacks it.
     static bool isSchreibbarerNeuerSchluessel(voba::VobaString const& key, voba::VobaString const& value);
+    // Whether load would read the file of that name for its kind and
+    // length: a regular file (a link to one is followed) that opens for
+    // reading and is no longer than groessteDateiLaenge. Nothing is read.
+    static bool isLesbar(voba::VobaString const& dateiName);
     // Whether a file name may be opened: not empty, no '/', '\\' or "..".
     static bool isErlaubterDateiName(voba::VobaString const& dateiName);
 
